@@ -1,0 +1,17 @@
+// Starting a helper program that outlives nobody's interest: no shell, the
+// arguments go through as given, and the child is reaped in the background.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillaby::shell {
+
+// argv[0] is looked up on PATH. The child gets /dev/null as standard input,
+// a session of its own and none of our other descriptors. True when it started.
+bool SpawnDetached(const std::vector<std::string>& argv);
+
+// True when a program of that name is found on PATH (or the path is executable).
+bool IsOnPath(const std::string& program);
+
+}  // namespace quillaby::shell

@@ -1,0 +1,17 @@
+#include "shell/ShellOpen.h"
+
+#include "shell/DetachedProcess.h"
+
+namespace quillaby::shell {
+
+std::string OpenerArgument(const std::string& target) {
+  if (!target.empty() && target[0] == '-') return "./" + target;
+  return target;
+}
+
+bool ShellOpen(const std::string& target) {
+  if (target.empty()) return false;
+  return SpawnDetached({"xdg-open", OpenerArgument(target)});
+}
+
+}  // namespace quillaby::shell
