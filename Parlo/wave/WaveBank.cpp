@@ -1,0 +1,39 @@
+#include "Parlo/wave/WaveBank.h"
+
+#include "Parlo/tables/PhonemeWaveTable.h"
+#include "Parlo/wave/WaveWriter.h"
+
+#include <cstdio>
+
+namespace parlo {
+
+namespace {
+
+platform::ResourceMemory bankHandles[WaveBankSize];
+std::size_t bankSizes[WaveBankSize];
+
+} // namespace
+
+void LoadWaveBank(platform::ModuleHandle module)
+{
+    for (int sample = 0; sample < PhonemeCount; ++sample) {
+        char name[16];
+        std::snprintf(name, sizeof name, "IDR_WAVE%02d", sample);
+        const platform::ResourceHandle resource = platform::FindResource(module, name, "WAVE");
+        bankHandles[sample] = platform::LoadResource(module, resource);
+        bankSizes[sample] = platform::SizeofResource(module, resource);
+    }
+}
+
+void PlayPhoneme(const char* /*code*/, int sample)
+{
+    if (sample < 0 || sample >= WaveBankSize || bankSizes[sample] < WaveHeaderSize)
+        return;
+    const auto* bytes = static_cast<const unsigned char*>(platform::LockResource(bankHandles[sample]));
+    if (!bytes)
+        return;
+    // The samples are stored in the output format: skip their header by position.
+    WriteWaveData(bytes + WaveHeaderSize, bankSizes[sample] - WaveHeaderSize);
+}
+
+} // namespace parlo
