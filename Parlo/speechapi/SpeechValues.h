@@ -1,0 +1,21 @@
+// How the percentages of the exports (0 .. 100, 50 = the middle) become engine
+// values: in double precision, truncated toward zero, never clamped.
+#pragma once
+#include <cstdint>
+
+namespace parlo {
+
+// Truncates toward zero; a value outside the 64-bit range (or not a number) gives
+// the lowest 64-bit value, as the processor's own conversion does.
+std::int64_t TruncateTowardZero(double value);
+
+// Speech API 5: rate and pitch as -10 .. 10, volume as the low 16 bits of the value.
+std::int32_t Sapi5RateValue(double rate);
+std::int32_t Sapi5PitchValue(double pitch);
+std::uint16_t Sapi5VolumeValue(double volume);
+
+// Speech API 4: a percentage of the engine's own range [low, high].
+std::uint32_t Sapi4ScaledDword(std::uint32_t low, std::uint32_t high, double percentage);
+std::uint16_t Sapi4ScaledWord(std::uint16_t low, std::uint16_t high, double percentage);
+
+}  // namespace parlo

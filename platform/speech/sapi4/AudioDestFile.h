@@ -1,0 +1,10 @@
+// The audio-destination-file object: takes an engine's samples and writes them to
+// a RIFF wave file named with Set; Flush keeps the file valid at every point.
+#pragma once
+#include "platform/speech/sapi4/Sapi4.h"
+
+namespace speech {
+
+HRESULT CreateAudioDestFile(const IID& iid, void** out);
+
+}  // namespace speech

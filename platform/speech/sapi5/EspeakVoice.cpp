@@ -1,0 +1,227 @@
+#include "platform/speech/sapi5/EspeakVoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/speech/com/TaskMemory.h"
+#include "platform/speech/common/WideText.h"
+#include "platform/speech/sapi5/EspeakLibrary.h"
+#include "platform/speech/sapi5/TokenData.h"
+#include "platform/speech/sapi5/VoiceMarkup.h"
+
+namespace speech {
+
+namespace {
+
+constexpr int kNormalWordsPerMinute = 175;
+constexpr const char* kPreferredVoice = "gmw/en-US";
+
+// The voice's output before SetOutput: a sound device stand-in that takes the
+// audio and keeps none of it (this layer plays nothing).
+class DefaultAudioOutput final : public RefCounted<ISpStream> {
+ public:
+  explicit DefaultAudioOutput(WaveFormat format) : format_(format) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (iid == IID_ISpStreamFormat) {
+      *out = static_cast<ISpStreamFormat*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return AnswerInterface(iid, IID_ISpStream, out);
+  }
+  HRESULT GetFormat(GUID* formatId, WaveFormat** waveFormat) override {
+    if (formatId == nullptr || waveFormat == nullptr) return E_POINTER;
+    *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));
+    if (*waveFormat == nullptr) return E_OUTOFMEMORY;
+    **waveFormat = format_;
+    *formatId = SPDFID_WaveFormatEx;
+    return S_OK;
+  }
+  HRESULT Write(const void*, ULONG bytes, ULONG* written) override {
+    if (written != nullptr) *written = bytes;
+    return S_OK;
+  }
+  HRESULT Close() override { return S_OK; }
+
+ private:
+  WaveFormat format_;
+};
+
+std::string VoiceNameOf(ISpObjectToken* token) {
+  WCHAR* name = nullptr;
+  if (token == nullptr || FAILED(token->GetAttribute(u"Name", &name))) return {};
+  std::string utf8 = ToUtf8(name);
+  CoTaskMemFree(name);
+  return utf8;
+}
+
+bool SameStreamFormat(ISpStreamFormat* stream, const WaveFormat& wanted) {
+  GUID id{};
+  WaveFormat* format = nullptr;
+  if (FAILED(stream->GetFormat(&id, &format))) return false;
+  const bool same = id == SPDFID_WaveFormatEx && SameFormat(*format, wanted);
+  CoTaskMemFree(format);
+  return same;
+}
+
+class EspeakVoice final : public RefCounted<ISpVoice> {
+ public:
+  explicit EspeakVoice(EspeakLibrary* library)
+      : library_(library), format_(EspeakOutputFormat()), defaultOutput_(new DefaultAudioOutput(format_)) {}
+  ~EspeakVoice() override {
+    SafeRelease(token_);
+    SafeRelease(output_);
+    SafeRelease(defaultOutput_);
+  }
+
+  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpVoice, out); }
+
+  HRESULT SetVoice(ISpObjectToken* token) override {
+    if (token != nullptr) token->AddRef();
+    SafeRelease(token_);
+    token_ = token;
+    voiceName_ = VoiceNameOf(token);
+    return S_OK;
+  }
+
+  HRESULT GetVoice(ISpObjectToken** token) override {
+    if (token == nullptr) return E_POINTER;
+    *token = token_;
+    if (token_ != nullptr) token_->AddRef();
+    return token_ != nullptr ? S_OK : SPERR_NOT_FOUND;
+  }
+
+  HRESULT SetRate(long rate) override {
+    if (rate < -10 || rate > 10) return E_INVALIDARG;
+    rate_ = static_cast<int>(rate);
+    return S_OK;
+  }
+
+  HRESULT SetVolume(WORD volume) override {
+    if (volume > 100) return E_INVALIDARG;
+    volume_ = volume;
+    return S_OK;
+  }
+
+  HRESULT GetOutputStream(ISpStreamFormat** stream) override {
+    if (stream == nullptr) return E_POINTER;
+    ISpStream* current = output_ != nullptr ? output_ : defaultOutput_;
+    current->AddRef();
+    *stream = current;
+    return S_OK;
+  }
+
+  HRESULT SetOutput(IUnknown* output, BOOL) override {
+    if (output == nullptr) {
+      SafeRelease(output_);
+      return S_OK;
+    }
+    ISpStream* stream = nullptr;
+    if (FAILED(output->QueryInterface(IID_ISpStream, reinterpret_cast<void**>(&stream)))) return E_INVALIDARG;
+    // The voice renders in one format only; a stream of another one cannot take its audio.
+    if (!SameStreamFormat(stream, format_)) {
+      stream->Release();
+      return SPERR_UNSUPPORTED_FORMAT;
+    }
+    SafeRelease(output_);
+    output_ = stream;
+    return S_OK;
+  }
+
+  HRESULT Speak(const WCHAR* text, DWORD flags, ULONG* streamNumber) override {
+    if (streamNumber != nullptr) *streamNumber = 0;
+    if (text == nullptr) return E_POINTER;
+    if (flags & SPF_IS_FILENAME) return E_NOTIMPL;
+    const std::string utf8 = ToUtf8(text);
+    bool xml = (flags & SPF_IS_XML) != 0;
+    if (!xml && !(flags & SPF_IS_NOT_XML)) {
+      const auto first = utf8.find_first_not_of(" \t\r\n");
+      xml = first != std::string::npos && utf8[first] == '<';
+    }
+    const auto runs = xml ? ParseVoiceMarkup(utf8) : PlainSpeech(utf8);
+
+    ISpStream* target = output_ != nullptr ? output_ : defaultOutput_;
+    const std::string voiceName = voiceName_.empty() ? std::string("English (America)") : voiceName_;
+    std::vector<std::int16_t> samples;
+    for (const auto& run : runs) {
+      if (run.silence) {
+        samples.insert(samples.end(), static_cast<std::size_t>(format_.samplesPerSec) * run.silenceMs / 1000, 0);
+        continue;
+      }
+      EspeakSettings settings;
+      settings.wordsPerMinute = EspeakWordsPerMinute(std::clamp(rate_ + run.rate, -10, 10));
+      settings.volume = volume_ * run.volume / 100;
+      settings.pitch = 50 + 5 * run.pitch;
+      if (!library_->Synthesize(voiceName, settings, run.text, samples)) return E_FAIL;
+    }
+    if (!samples.empty()) {
+      const ULONG bytes = static_cast<ULONG>(samples.size() * sizeof(std::int16_t));
+      ULONG written = 0;
+      const HRESULT hr = target->Write(samples.data(), bytes, &written);
+      if (FAILED(hr)) return hr;
+      if (written != bytes) return E_FAIL;
+    }
+    if (streamNumber != nullptr) *streamNumber = 1;
+    return S_OK;
+  }
+
+ private:
+  EspeakLibrary* library_;
+  WaveFormat format_;
+  ISpStream* defaultOutput_;
+  ISpStream* output_ = nullptr;
+  ISpObjectToken* token_ = nullptr;
+  std::string voiceName_;
+  int rate_ = 0;
+  int volume_ = 100;
+};
+
+std::vector<TokenData> EspeakVoiceTokens(const std::u16string& categoryId) {
+  std::vector<TokenData> tokens;
+  EspeakLibrary* library = EspeakLibrary::Get();
+  if (library == nullptr || categoryId != SPCAT_VOICES) return tokens;
+  for (const auto& voice : library->Voices()) {
+    // MBROLA voices need databases that espeak-ng does not carry: they cannot speak here.
+    if (voice.identifier.rfind("mb/", 0) == 0) continue;
+    TokenData token;
+    token.id = ToWide("espeak-ng/" + voice.identifier);
+    token.description = ToWide(voice.name);
+    token.attributes = {{u"Name", ToWide(voice.name)},
+                        {u"Vendor", u"eSpeak NG"},
+                        {u"Language", ToWide(voice.language)}};
+    if (voice.gender == 1) token.attributes.push_back({u"Gender", u"Male"});
+    if (voice.gender == 2) token.attributes.push_back({u"Gender", u"Female"});
+    if (voice.identifier == kPreferredVoice) token.attributes.push_back({u"VendorPreferred", u""});
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+}  // namespace
+
+WaveFormat EspeakOutputFormat() { return PcmFormat(22050, 1, 16); }
+
+int EspeakWordsPerMinute(int rate) {
+  return static_cast<int>(std::lround(kNormalWordsPerMinute * std::pow(3.0, rate / 10.0)));
+}
+
+HRESULT CreateEspeakVoice(const IID& iid, void** out) {
+  EspeakLibrary* library = EspeakLibrary::Get();
+  if (library == nullptr) return REGDB_E_CLASSNOTREG;
+  auto* voice = new EspeakVoice(library);
+  const HRESULT hr = voice->QueryInterface(iid, out);
+  voice->Release();
+  return hr;
+}
+
+HRESULT CreateEspeakVoiceCategory(const IID& iid, void** out) {
+  if (EspeakLibrary::Get() == nullptr) return REGDB_E_CLASSNOTREG;
+  ISpObjectTokenCategory* category = CreateTokenCategory(&EspeakVoiceTokens);
+  const HRESULT hr = category->QueryInterface(iid, out);
+  category->Release();
+  return hr;
+}
+
+}  // namespace speech

@@ -1,0 +1,13 @@
+// The stream that SPBindToFile hands out: a RIFF wave file of a fixed format,
+// completed and closed when Close is called or the last reference goes.
+#pragma once
+#include <string>
+
+#include "platform/speech/sapi5/Sapi5.h"
+
+namespace speech {
+
+// Creates the file (emptying one that exists); null when it cannot be created.
+ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& format);
+
+}  // namespace speech
