@@ -1,0 +1,20 @@
+// The child frame's print commands while it shows the print preview.
+#include "core/CommandIds.h"
+#include "documents/ChildFrame.h"
+
+void CChildFrame::OnPrintCommand(wxCommandEvent&)
+{
+    if (IsPrintPreview())
+        PostCommand(AFX_ID_PREVIEW_PRINT);
+}
+
+void CChildFrame::OnPrintPreviewCommand(wxCommandEvent&)
+{
+    if (IsPrintPreview())
+        PostCommand(AFX_ID_PREVIEW_CLOSE);
+}
+
+void CChildFrame::OnUpdatePrintPreviewCommand(wxUpdateUIEvent& event)
+{
+    event.Check(IsPrintPreview() != FALSE);
+}

@@ -1,0 +1,7 @@
+#include "scintilla/LexerCatalogue.h"
+
+#include "buildsupport/StartupOrder.h"
+
+LexerCatalogue::LexerCatalogue() : m_linked(true) {}
+
+LexerCatalogue theLexerCatalogue __attribute__((init_priority(QUILLABY_INIT_LEXER_CATALOGUE)));

@@ -1,0 +1,68 @@
+#include "scintilla/ScintillaCtrl.h"
+
+#include <stdexcept>
+
+#include <wx/stc/stc.h>
+
+#include "scintilla/ScintillaWindowClass.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CScintillaCtrl, CWnd);
+
+CScintillaCtrl::CScintillaCtrl() = default;
+
+CScintillaCtrl::~CScintillaCtrl()
+{
+    DestroyWindow();
+}
+
+BOOL CScintillaCtrl::Create(CWnd* parent, const CRect& rect)
+{
+    return Create(parent ? parent->GetSafeHwnd() : nullptr, rect);
+}
+
+BOOL CScintillaCtrl::Create(HWND parent, const CRect& rect)
+{
+    if (!CreateEx(0, kScintillaWindowClass, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, 0, nullptr))
+        return FALSE;
+    m_directFunction = reinterpret_cast<SciFnDirect>(SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
+    m_directPointer = static_cast<sptr_t>(SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
+    return TRUE;
+}
+
+LRESULT CScintillaCtrl::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    wxStyledTextCtrl* control = GetStyledTextCtrl();
+    return control ? control->SendMsg(static_cast<int>(message), wParam, lParam) : 0;
+}
+
+wxStyledTextCtrl* CScintillaCtrl::GetStyledTextCtrl() const
+{
+    return wxDynamicCast(m_hWnd, wxStyledTextCtrl);
+}
+
+CString CScintillaCtrl::ReadSelectedText()
+{
+    const sptr_t end = Call(SCI_GETSELECTIONEND);
+    const sptr_t start = Call(SCI_GETSELECTIONSTART);
+    CString text;
+    if (end <= start && Call(SCI_GETSELECTIONMODE) == SC_SEL_STREAM)
+        return text;
+    // Asked without a buffer, the component reports the length it would
+    // write including the NUL; a rectangular selection adds line ends.
+    const sptr_t needed = Call(SCI_GETSELTEXT, 0, 0);
+    const sptr_t plain = end - start + 1;
+    text.resize(static_cast<std::size_t>(needed > plain ? needed : plain) + 1, '\0');
+    Call(SCI_GETSELTEXT, 0, reinterpret_cast<sptr_t>(text.data()));
+    text.resize(text.find('\0'));
+    return text;
+}
+
+CString CScintillaCtrl::ReadAllText(int length)
+{
+    if (length < 0)
+        throw std::invalid_argument("ReadAllText: negative length");
+    CString text(static_cast<std::size_t>(length) + 1, '\0');
+    Call(SCI_GETTEXT, static_cast<uptr_t>(length), reinterpret_cast<sptr_t>(text.data()));
+    text.resize(text.find('\0'));
+    return text;
+}

@@ -1,0 +1,18 @@
+#include "scintilla/ScintillaWindowClass.h"
+
+#include <wx/stc/stc.h>
+
+#include "core/WindowClasses.h"
+
+BOOL RegisterScintillaWindowClass()
+{
+    return RegisterWindowClass(kScintillaWindowClass, [](wxWindow* parent, int id, const wxRect& rect, DWORD) {
+        return static_cast<wxWindow*>(
+            new wxStyledTextCtrl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxWANTS_CHARS));
+    });
+}
+
+BOOL UnregisterScintillaWindowClass()
+{
+    return UnregisterWindowClass(kScintillaWindowClass);
+}

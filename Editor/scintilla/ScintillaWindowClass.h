@@ -1,0 +1,11 @@
+// Registration of the "scintilla" window class: done once by the program at
+// start-up before any editor view is made.
+#pragma once
+
+#include "core/WinTypes.h"
+
+inline constexpr const char* kScintillaWindowClass = "scintilla";
+
+// Registers the class; TRUE when it is registered afterwards.
+BOOL RegisterScintillaWindowClass();
+BOOL UnregisterScintillaWindowClass();

@@ -1,0 +1,11 @@
+#include "views/FindReplaceState.h"
+
+#include "buildsupport/StartupOrder.h"
+#include "core/RegisteredMessages.h"
+
+FindReplaceStateRecord FindReplaceState __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_STATE)));
+
+RegisteredMessage::RegisteredMessage(const char* name) : m_number(RegisterWindowMessageA(name)) {}
+
+const RegisteredMessage FindReplaceMessage __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_MESSAGE)))(
+    "commdlg_FindReplace");

@@ -1,0 +1,138 @@
+// The edit commands and their enable rules. A command whose rule disables it
+// does nothing, whichever way it arrives.
+#include <wx/event.h>
+
+#include "views/FindReplaceState.h"
+#include "views/ScintillaView.h"
+
+namespace {
+
+bool HasSelection(const CScintillaCtrl& control)
+{
+    return control.Call(SCI_GETSELECTIONSTART) != control.Call(SCI_GETSELECTIONEND);
+}
+
+bool CanPaste(const CScintillaCtrl& control)
+{
+    return control.Call(SCI_CANPASTE) != 0;
+}
+
+bool CanClear(const CScintillaCtrl& control)
+{
+    const sptr_t length = control.Call(SCI_GETTEXTLENGTH);
+    return length != 0 && control.Call(SCI_GETSELECTIONSTART) != length;
+}
+
+bool HasText(const CScintillaCtrl& control)
+{
+    return control.Call(SCI_GETTEXTLENGTH) != 0;
+}
+
+bool CanRepeat(const CScintillaCtrl& control)
+{
+    return control.Call(SCI_GETLENGTH) != 0 && !FindReplaceState.findText.empty();
+}
+
+} // namespace
+
+void CScintillaView::OnUpdateNeedSel(wxUpdateUIEvent& event)
+{
+    event.Enable(HasSelection(m_scintilla));
+}
+
+void CScintillaView::OnUpdateNeedPaste(wxUpdateUIEvent& event)
+{
+    event.Enable(CanPaste(m_scintilla));
+}
+
+void CScintillaView::OnUpdateNeedClear(wxUpdateUIEvent& event)
+{
+    event.Enable(CanClear(m_scintilla));
+}
+
+void CScintillaView::OnUpdateEditUndo(wxUpdateUIEvent& event)
+{
+    event.Enable(m_scintilla.Call(SCI_CANUNDO) != 0);
+}
+
+void CScintillaView::OnUpdateEditRedo(wxUpdateUIEvent& event)
+{
+    event.Enable(m_scintilla.Call(SCI_CANREDO) != 0);
+}
+
+void CScintillaView::OnUpdateNeedText(wxUpdateUIEvent& event)
+{
+    event.Enable(HasText(m_scintilla));
+}
+
+void CScintillaView::OnUpdateNeedFind(wxUpdateUIEvent& event)
+{
+    event.Enable(CanRepeat(m_scintilla));
+}
+
+void CScintillaView::OnEditCut(wxCommandEvent&)
+{
+    if (HasSelection(m_scintilla))
+        m_scintilla.Call(SCI_CUT);
+}
+
+void CScintillaView::OnEditCopy(wxCommandEvent&)
+{
+    if (HasSelection(m_scintilla))
+        m_scintilla.Call(SCI_COPY);
+}
+
+void CScintillaView::OnEditPaste(wxCommandEvent&)
+{
+    if (CanPaste(m_scintilla))
+        m_scintilla.Call(SCI_PASTE);
+}
+
+void CScintillaView::OnEditClear(wxCommandEvent&)
+{
+    if (CanClear(m_scintilla))
+        m_scintilla.Call(SCI_CLEAR);
+}
+
+void CScintillaView::OnEditUndo(wxCommandEvent&)
+{
+    if (m_scintilla.Call(SCI_CANUNDO))
+        m_scintilla.Call(SCI_UNDO);
+}
+
+void CScintillaView::OnEditRedo(wxCommandEvent&)
+{
+    if (m_scintilla.Call(SCI_CANREDO))
+        m_scintilla.Call(SCI_REDO);
+}
+
+void CScintillaView::OnEditSelectAll(wxCommandEvent&)
+{
+    if (HasText(m_scintilla))
+        m_scintilla.Call(SCI_SELECTALL);
+}
+
+void CScintillaView::OnEditFind(wxCommandEvent&)
+{
+    if (HasText(m_scintilla))
+        ShowFindReplaceDialog(TRUE);
+}
+
+void CScintillaView::OnEditReplace(wxCommandEvent&)
+{
+    if (HasText(m_scintilla))
+        ShowFindReplaceDialog(FALSE);
+}
+
+void CScintillaView::OnEditRepeat(wxCommandEvent&)
+{
+    if (!CanRepeat(m_scintilla))
+        return;
+    // A copy: the search may store new texts in the shared state.
+    const FindReplaceStateRecord state = FindReplaceState;
+    if (!SearchWithWaitCursor(state.findText.c_str(), state.searchDown, state.matchCase, state.wholeWord,
+                              state.regularExpression)) {
+        ReportNotFound(state.findText.c_str(), state.searchDown, state.matchCase, state.wholeWord,
+                       state.regularExpression, FALSE);
+    }
+}

@@ -1,0 +1,136 @@
+#include "core/File.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CFileException::Cause CFileException::CauseFromErrno(int error)
+{
+    switch (error) {
+    case 0: return none;
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EISDIR: return badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS: return accessDenied;
+    case ETXTBSY:
+    case EBUSY: return sharingViolation;
+    case ENOSPC:
+    case EDQUOT: return diskFull;
+    default: return genericException;
+    }
+}
+
+std::string CFileException::GetErrorMessage() const
+{
+    const std::string name = m_fileName.empty() ? std::string("an unnamed file") : m_fileName;
+    switch (m_cause) {
+    case fileNotFound: return name + " was not found.";
+    case badPath: return name + " contains an incorrect path.";
+    case accessDenied: return name + " cannot be accessed.";
+    case sharingViolation: return name + " is in use by another process.";
+    case diskFull: return "The disk is full while accessing " + name + ".";
+    case endOfFile: return "An attempt was made to access " + name + " past its end.";
+    default: break;
+    }
+    std::string text = "An unexpected file error occurred while accessing " + name + ".";
+    if (m_osError)
+        text += std::string(" (") + std::strerror(m_osError) + ")";
+    return text;
+}
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
+{
+    Abort();
+    m_path = path ? path : "";
+    int mode = O_RDONLY;
+    if (flags & modeReadWrite)
+        mode = O_RDWR;
+    else if (flags & modeWrite)
+        mode = O_WRONLY;
+    if (flags & modeCreate)
+        mode |= O_CREAT | O_TRUNC;
+    mode |= O_CLOEXEC;
+    const int fd = m_path.empty() ? -1 : ::open(m_path.c_str(), mode, 0666);
+    const int openError = m_path.empty() ? ENOENT : errno;
+    if (fd < 0) {
+        if (error)
+            *error = CFileException(CFileException::CauseFromErrno(openError), openError, m_path);
+        return FALSE;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = CFileException(CFileException::badPath, EISDIR, m_path);
+        return FALSE;
+    }
+    m_fd = fd;
+    return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer, count);
+        if (got >= 0)
+            return static_cast<UINT>(got);
+        if (errno != EINTR)
+            Throw(errno);
+    }
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    const char* bytes = static_cast<const char*>(buffer);
+    while (count > 0) {
+        const ssize_t put = ::write(m_fd, bytes, count);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            Throw(errno);
+        }
+        bytes += put;
+        count -= static_cast<UINT>(put);
+    }
+}
+
+void CFile::Close()
+{
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        Throw(errno);
+}
+
+void CFile::Abort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+unsigned long long CFile::GetLength() const
+{
+    struct stat status {};
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+        return 0;
+    return static_cast<unsigned long long>(status.st_size);
+}
+
+void CFile::Throw(int error) const
+{
+    throw CFileException(CFileException::CauseFromErrno(error), error, m_path);
+}

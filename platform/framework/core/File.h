@@ -1,0 +1,66 @@
+// CFile: a binary file over a POSIX descriptor, and CFileException, which its
+// failed operations throw, as the class library's file object does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/WinTypes.h"
+
+class CFileException
+{
+public:
+    enum Cause { none, genericException, fileNotFound, badPath, accessDenied, sharingViolation, diskFull, endOfFile };
+
+    CFileException(Cause cause, int osError, std::string fileName)
+        : m_cause(cause), m_osError(osError), m_fileName(std::move(fileName))
+    {
+    }
+
+    Cause m_cause;
+    int m_osError;
+    std::string m_fileName;
+
+    // A sentence for the user that names the file and the reason.
+    std::string GetErrorMessage() const;
+    static Cause CauseFromErrno(int error);
+};
+
+class CFile
+{
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        modeCreate = 0x1000,
+        typeBinary = 0x8000,
+    };
+
+    CFile() = default;
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // FALSE with error filled when the file cannot be opened.
+    BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
+    // Reads up to count bytes; 0 at the end of the file. Throws on failure.
+    UINT Read(void* buffer, UINT count);
+    // Writes all count bytes. Throws on failure.
+    void Write(const void* buffer, UINT count);
+    // Throws when the data cannot be committed (a deferred write error).
+    void Close();
+    void Abort();
+
+    std::string GetFilePath() const { return m_path; }
+    bool IsOpen() const { return m_fd >= 0; }
+    unsigned long long GetLength() const;
+
+private:
+    void Throw(int error) const;
+
+    int m_fd = -1;
+    std::string m_path;
+};

@@ -1,0 +1,7 @@
+// Registered window messages: one number per name for the run, from 0xC000
+// upward, the same number every time the same name is registered.
+#pragma once
+
+#include "core/WinTypes.h"
+
+UINT RegisterWindowMessageA(LPCTSTR name);

@@ -1,0 +1,176 @@
+#include "docview/Adapters.h"
+
+#include <wx/sizer.h>
+
+#include "core/MessageBox.h"
+#include "docview/DocTemplate.h"
+#include "docview/Document.h"
+#include "docview/MDIChildWndEx.h"
+#include "docview/View.h"
+
+// ---- documents ---------------------------------------------------------
+
+DocumentAdapter::DocumentAdapter(CDocument* document) : m_document(document)
+{
+    m_document->m_adapter = this;
+}
+
+DocumentAdapter::~DocumentAdapter()
+{
+    // The frames and views are gone: clear what is left, then the document.
+    m_document->DeleteContents();
+    m_document->m_adapter = nullptr;
+    delete m_document;
+}
+
+bool DocumentAdapter::OnNewDocument()
+{
+    if (!m_document->OnNewDocument())
+        return false;
+    SetDocumentSaved(false);
+    const wxString name = GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName() : wxString("Untitled");
+    SetFilename(name, true);
+    m_document->SetTitle(name.utf8_string().c_str());
+    InitialUpdateViews();
+    return true;
+}
+
+bool DocumentAdapter::OnOpenDocument(const wxString& path)
+{
+    const std::string bytes = path.utf8_string();
+    if (!m_document->OnOpenDocument(bytes.c_str()))
+        return false;
+    m_document->SetPathName(bytes.c_str(), FALSE);
+    InitialUpdateViews();
+    return true;
+}
+
+bool DocumentAdapter::OnSaveDocument(const wxString& path)
+{
+    const std::string bytes = path.utf8_string();
+    if (!m_document->OnSaveDocument(bytes.c_str()))
+        return false;
+    m_document->SetPathName(bytes.c_str(), FALSE);
+    return true;
+}
+
+bool DocumentAdapter::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    const std::string question = "Save changes to " + GetUserReadableName().utf8_string() + "?";
+    switch (AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return Save();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentAdapter::IsModified() const
+{
+    return m_document->IsModified() != FALSE;
+}
+
+void DocumentAdapter::Modify(bool modified)
+{
+    m_document->SetModifiedFlag(modified ? TRUE : FALSE);
+}
+
+bool DocumentAdapter::DeleteContents()
+{
+    m_document->DeleteContents();
+    return true;
+}
+
+void DocumentAdapter::InitialUpdateViews()
+{
+    for (wxView* wxview : GetViewsVector()) {
+        CView* view = CView::FromWx(wxview);
+        if (view && !view->m_initialUpdateDone) {
+            view->m_initialUpdateDone = true;
+            view->OnInitialUpdate();
+        }
+    }
+}
+
+bool DocumentAdapter::TryBefore(wxEvent& event)
+{
+    return m_document->ProcessEventLocally(event) || wxDocument::TryBefore(event);
+}
+
+// ---- views -------------------------------------------------------------
+
+ViewAdapter::ViewAdapter(CView* view, wxClassInfo* frameClass) : m_view(view), m_frameClass(frameClass)
+{
+    m_view->m_adapter = this;
+}
+
+ViewAdapter::~ViewAdapter()
+{
+    // The window goes first, while the view is still whole, so its destroy
+    // handler runs as the most derived view's.
+    CView* view = m_view;
+    m_view = nullptr;
+    view->DestroyWindow();
+    view->m_adapter = nullptr;
+    delete view;
+}
+
+bool ViewAdapter::OnCreate(wxDocument* document, long)
+{
+    wxAuiMDIParentFrame* parent = CDocTemplate::GetMDIParent();
+    wxObject* made = m_frameClass ? m_frameClass->CreateObject() : nullptr;
+    auto* frame = wxDynamicCast(made, CMDIChildWndEx);
+    if (!frame || !parent) {
+        delete made;
+        return false;
+    }
+    CREATESTRUCT cs;
+    if (!frame->PreCreateWindow(cs)
+        || !frame->Create(document, this, parent, wxID_ANY, document->GetUserReadableName())) {
+        delete frame;
+        return false;
+    }
+    SetFrame(frame);
+    const wxSize size = frame->GetClientSize();
+    if (!m_view->Create(frame, CRect(0, 0, size.GetWidth(), size.GetHeight()))) {
+        // The frame must not delete this view: the template does.
+        frame->SetView(nullptr);
+        SetDocChildFrame(nullptr);
+        SetFrame(nullptr);
+        frame->Destroy();
+        return false;
+    }
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_view->GetSafeHwnd(), 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Layout();
+    return true;
+}
+
+void ViewAdapter::OnDraw(wxDC*)
+{
+    // The view's window paints itself.
+}
+
+void ViewAdapter::OnUpdate(wxView* sender, wxObject*)
+{
+    if (m_view && m_view->m_initialUpdateDone)
+        m_view->OnUpdate(CView::FromWx(sender), 0);
+}
+
+void ViewAdapter::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)
+{
+    if (m_view)
+        m_view->OnActivateView(activate ? TRUE : FALSE, CView::FromWx(activeView), CView::FromWx(deactiveView));
+}
+
+bool ViewAdapter::TryBefore(wxEvent& event)
+{
+    if (m_view && m_view->ProcessEventLocally(event))
+        return true;
+    return wxView::TryBefore(event);
+}

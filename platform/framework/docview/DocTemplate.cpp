@@ -1,0 +1,180 @@
+#include "docview/DocTemplate.h"
+
+#include <wx/wx.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/filename.h>
+
+#include "docview/Adapters.h"
+#include "docview/Document.h"
+#include "docview/View.h"
+
+namespace {
+
+wxAuiMDIParentFrame*& ExplicitParent()
+{
+    static wxAuiMDIParentFrame* parent = nullptr;
+    return parent;
+}
+
+} // namespace
+
+CDocTemplate::CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
+                           CRuntimeClass* viewClass, const std::string& description, const std::string& filter,
+                           const std::string& extension, const std::string& documentTypeName)
+    : wxDocTemplate(wxDocManager::GetDocumentManager(), wxString::FromUTF8(description), wxString::FromUTF8(filter),
+                    wxString(), wxString::FromUTF8(extension), wxString::FromUTF8(documentTypeName),
+                    wxString::FromUTF8(documentTypeName) + " View", nullptr, nullptr),
+      m_resourceId(resourceId), m_documentClass(documentClass), m_frameClass(frameClass), m_viewClass(viewClass)
+{
+}
+
+CDocTemplate::~CDocTemplate() = default;
+
+wxDocument* CDocTemplate::DoCreateDocument()
+{
+    wxObject* made = m_documentClass ? m_documentClass->CreateObject() : nullptr;
+    auto* document = wxDynamicCast(made, CDocument);
+    if (!document) {
+        delete made;
+        return nullptr;
+    }
+    return new DocumentAdapter(document);
+}
+
+wxView* CDocTemplate::DoCreateView()
+{
+    wxObject* made = m_viewClass ? m_viewClass->CreateObject() : nullptr;
+    auto* view = wxDynamicCast(made, CView);
+    if (!view) {
+        delete made;
+        return nullptr;
+    }
+    return new ViewAdapter(view, m_frameClass);
+}
+
+CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
+{
+    wxDocManager* manager = GetDocumentManager();
+    const bool isNew = !path || !*path;
+    wxString file;
+    if (!isNew) {
+        wxFileName name(wxString::FromUTF8(path));
+        name.MakeAbsolute();
+        file = name.GetFullPath();
+        for (wxDocument* open : manager->GetDocumentsVector()) {
+            wxFileName openName(open->GetFilename());
+            if (open->GetDocumentSaved() && openName.SameAs(name)) {
+                if (wxView* view = open->GetFirstView())
+                    view->Activate(true);
+                return CDocument::FromWx(open);
+            }
+        }
+    }
+    wxDocument* document = CreateDocument(file, isNew ? wxDOC_NEW : wxDOC_SILENT);
+    if (!document)
+        return nullptr;
+    document->SetDocumentName(GetDocumentName());
+    const bool ready = isNew ? document->OnNewDocument() : document->OnOpenDocument(file);
+    if (!ready) {
+        // Deleting the last view deletes the document as well.
+        document->DeleteAllViews();
+        return nullptr;
+    }
+    if (!isNew)
+        manager->AddFileToHistory(file);
+    if (wxView* view = document->GetFirstView()) {
+        if (makeVisible) {
+            if (wxWindow* frame = view->GetFrame())
+                frame->Show();
+        }
+        view->Activate(true);
+    }
+    return CDocument::FromWx(document);
+}
+
+POSITION CDocTemplate::GetFirstDocPosition() const
+{
+    wxDocManager* manager = GetDocumentManager();
+    if (!manager)
+        return nullptr;
+    const auto documents = manager->GetDocumentsVector();
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        if (documents[i]->GetDocumentTemplate() == this)
+            return PositionFromIndex(i);
+    }
+    return nullptr;
+}
+
+CDocument* CDocTemplate::GetNextDoc(POSITION& position) const
+{
+    wxDocManager* manager = GetDocumentManager();
+    if (!position || !manager) {
+        position = nullptr;
+        return nullptr;
+    }
+    const auto documents = manager->GetDocumentsVector();
+    const std::size_t index = IndexFromPosition(position);
+    CDocument* document = index < documents.size() ? CDocument::FromWx(documents[index]) : nullptr;
+    position = nullptr;
+    for (std::size_t i = index + 1; i < documents.size(); ++i) {
+        if (documents[i]->GetDocumentTemplate() == this) {
+            position = PositionFromIndex(i);
+            break;
+        }
+    }
+    return document;
+}
+
+void CDocTemplate::SetMDIParent(wxAuiMDIParentFrame* parent)
+{
+    ExplicitParent() = parent;
+}
+
+wxAuiMDIParentFrame* CDocTemplate::GetMDIParent()
+{
+    if (ExplicitParent())
+        return ExplicitParent();
+    return wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame) : nullptr;
+}
+
+CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
+                                     CRuntimeClass* viewClass, const std::string& description,
+                                     const std::string& filter, const std::string& extension,
+                                     const std::string& documentTypeName)
+    : CDocTemplate(resourceId, documentClass, frameClass, viewClass, description, filter, extension,
+                   documentTypeName)
+{
+}
+
+POSITION GetFirstDocTemplatePosition()
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (!manager)
+        return nullptr;
+    const auto templates = manager->GetTemplatesVector();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (dynamic_cast<CDocTemplate*>(templates[i]))
+            return PositionFromIndex(i);
+    }
+    return nullptr;
+}
+
+CDocTemplate* GetNextDocTemplate(POSITION& position)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (!position || !manager) {
+        position = nullptr;
+        return nullptr;
+    }
+    const auto templates = manager->GetTemplatesVector();
+    const std::size_t index = IndexFromPosition(position);
+    CDocTemplate* found = index < templates.size() ? dynamic_cast<CDocTemplate*>(templates[index]) : nullptr;
+    position = nullptr;
+    for (std::size_t i = index + 1; i < templates.size(); ++i) {
+        if (dynamic_cast<CDocTemplate*>(templates[i])) {
+            position = PositionFromIndex(i);
+            break;
+        }
+    }
+    return found;
+}

@@ -1,0 +1,61 @@
+// CDocTemplate / CMultiDocTemplate: a wx document template that creates the
+// document, its child frame and its view by their run-time classes. The
+// template registers itself with the current wx doc manager.
+#pragma once
+
+#include <string>
+
+#include <wx/docview.h>
+
+#include "core/CmdTarget.h"
+#include "docview/Position.h"
+
+class wxAuiMDIParentFrame;
+class CDocument;
+
+class CDocTemplate : public wxDocTemplate
+{
+public:
+    CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
+                 const std::string& description, const std::string& filter, const std::string& extension,
+                 const std::string& documentTypeName);
+    ~CDocTemplate() override;
+
+    UINT GetResourceId() const { return m_resourceId; }
+    CRuntimeClass* GetFrameClass() const { return m_frameClass; }
+
+    // Opens path into a new document with its frame and view, or makes a new
+    // empty document when path is null or empty. An already open path is
+    // activated instead. Null when the document cannot be made or opened.
+    virtual CDocument* OpenDocumentFile(LPCTSTR path, BOOL makeVisible = TRUE);
+
+    POSITION GetFirstDocPosition() const;
+    CDocument* GetNextDoc(POSITION& position) const;
+
+    // The main frame that child frames go into (default: the top window).
+    static void SetMDIParent(wxAuiMDIParentFrame* parent);
+    static wxAuiMDIParentFrame* GetMDIParent();
+
+protected:
+    wxDocument* DoCreateDocument() override;
+    wxView* DoCreateView() override;
+
+private:
+    UINT m_resourceId;
+    CRuntimeClass* m_documentClass;
+    CRuntimeClass* m_frameClass;
+    CRuntimeClass* m_viewClass;
+};
+
+class CMultiDocTemplate : public CDocTemplate
+{
+public:
+    CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
+                      CRuntimeClass* viewClass, const std::string& description = "Script Files",
+                      const std::string& filter = "*.cpp", const std::string& extension = "cpp",
+                      const std::string& documentTypeName = "CPP.Document");
+};
+
+// The templates of the application in the order they were registered.
+POSITION GetFirstDocTemplatePosition();
+CDocTemplate* GetNextDocTemplate(POSITION& position);

@@ -1,0 +1,48 @@
+// CMDIChildWndEx: the MDI child frame (a tab of the main frame's AUI
+// notebook) that shows one view of a document. It is a wx document child
+// frame, so commands sent to it go to its view, then the document, then the
+// frame's own event table, then up to the main frame.
+#pragma once
+
+#include <wx/wx.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/docview.h>
+
+#include "core/WinTypes.h"
+
+class CView;
+class CDocument;
+
+// wxDocChildFrameAny forwards activation to a handler of its base class;
+// the AUI child frame has none, so this layer adds it.
+class AuiChildFrameWithActivation : public wxAuiMDIChildFrame
+{
+public:
+    void OnActivate(wxActivateEvent& event) { event.Skip(); }
+};
+
+class CMDIChildWndEx : public wxDocChildFrameAny<AuiChildFrameWithActivation, wxAuiMDIParentFrame>
+{
+public:
+    CMDIChildWndEx();
+    ~CMDIChildWndEx() override;
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+
+    CView* GetActiveView() const;
+    CDocument* GetActiveDocument() const;
+
+    // The print-preview state: on while this frame shows the print preview.
+    BOOL IsPrintPreview() const { return m_printPreview; }
+    void SetPrintPreview(BOOL on) { m_printPreview = on; }
+
+    // Posts a command to this frame: it runs after the current event.
+    void PostCommand(int id);
+    // Sends a command to this frame at once; TRUE when something handled it.
+    BOOL SendCommand(int id);
+
+private:
+    BOOL m_printPreview = FALSE;
+
+    wxDECLARE_DYNAMIC_CLASS(CMDIChildWndEx);
+};
