@@ -33,7 +33,7 @@ void PlayPhoneme(const char* /*code*/, int sample)
     if (!bytes)
         return;
     // The samples are stored in the output format: skip their header by position.
-    WriteWaveData(bytes + WaveHeaderSize, bankSizes[sample] - WaveHeaderSize);
+    AppendLastingWaveData(bytes + WaveHeaderSize, bankSizes[sample] - WaveHeaderSize);
 }
 
 } // namespace parlo

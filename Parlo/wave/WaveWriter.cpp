@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace parlo {
@@ -11,8 +12,41 @@ namespace parlo {
 namespace {
 
 int outputFile = -1;
-std::uint32_t dataBytes = 0;
+std::uint32_t dataBytes = 0; // bytes that reached the file
 bool writeFailed = false;
+
+// Lasting data waiting to be written with one writev: a sentence of short
+// samples costs a few system calls instead of one per phoneme.
+constexpr int MaxPending = 256;
+constexpr std::size_t FlushBytes = 256 * 1024;
+iovec pending[MaxPending];
+int pendingCount = 0;
+std::size_t pendingBytes = 0;
+
+void FlushPending()
+{
+    int first = 0;
+    while (first < pendingCount && !writeFailed) {
+        const ssize_t n = ::writev(outputFile, pending + first, pendingCount - first);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            writeFailed = true;
+            break;
+        }
+        dataBytes += static_cast<std::uint32_t>(n);
+        // Step over what was written; a partly written entry keeps its rest.
+        std::size_t left = static_cast<std::size_t>(n);
+        while (first < pendingCount && left >= pending[first].iov_len)
+            left -= pending[first++].iov_len;
+        if (left > 0) {
+            pending[first].iov_base = static_cast<char*>(pending[first].iov_base) + left;
+            pending[first].iov_len -= left;
+        }
+    }
+    pendingCount = 0;
+    pendingBytes = 0;
+}
 
 // Writes all bytes at the current end of the file; false on any failure
 // (disk full, file size limit, I/O error).
@@ -90,6 +124,7 @@ bool OpenWaveFile(const char* path)
     if (!path || !*path)
         return false;
     if (outputFile >= 0) { // an earlier file was never closed
+        FlushPending();
         ::close(outputFile);
         outputFile = -1;
     }
@@ -112,6 +147,9 @@ void WriteWaveData(const void* bytes, std::size_t length)
 {
     if (outputFile < 0 || length == 0)
         return;
+    FlushPending(); // keep the order of the appended data
+    if (writeFailed)
+        return;
     std::size_t written = 0;
     if (!WriteAll(bytes, length, &written))
         writeFailed = true;
@@ -119,10 +157,21 @@ void WriteWaveData(const void* bytes, std::size_t length)
     dataBytes += static_cast<std::uint32_t>(written);
 }
 
+void AppendLastingWaveData(const void* bytes, std::size_t length)
+{
+    if (outputFile < 0 || length == 0)
+        return;
+    pending[pendingCount++] = {const_cast<void*>(bytes), length};
+    pendingBytes += length;
+    if (pendingCount == MaxPending || pendingBytes >= FlushBytes)
+        FlushPending();
+}
+
 bool CloseWaveFile()
 {
     if (outputFile < 0)
         return false;
+    FlushPending();
     bool ok = !writeFailed;
     ok = PatchSize(4, dataBytes + 36) && ok;
     ok = PatchSize(40, dataBytes) && ok;
@@ -131,6 +180,6 @@ bool CloseWaveFile()
     return ok;
 }
 
-std::uint32_t WaveDataBytes() { return dataBytes; }
+std::uint32_t WaveDataBytes() { return dataBytes + static_cast<std::uint32_t>(pendingBytes); }
 
 } // namespace parlo

@@ -20,11 +20,15 @@ bool OpenWaveFile(const char* path);
 // Appends sample bytes to the open file.
 void WriteWaveData(const void* bytes, std::size_t length);
 
+// Appends bytes that stay valid for the life of the process (resource memory):
+// they are gathered and written in large batches, without being copied.
+void AppendLastingWaveData(const void* bytes, std::size_t length);
+
 // Writes the final sizes into the header and closes the file. False when any
 // write since the file was opened, or the close itself, failed.
 bool CloseWaveFile();
 
-// Bytes of sample data in the open file.
+// Bytes of sample data appended to the open file.
 std::uint32_t WaveDataBytes();
 
 } // namespace parlo

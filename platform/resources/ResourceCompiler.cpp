@@ -76,15 +76,6 @@ int main(int argc, char** argv)
     code += "extern const platform::ResourceModule " + moduleSymbol + ";\n";
     code += "constinit const platform::ResourceModule " + moduleSymbol + "{Entries, " + std::to_string(count) + "};\n";
 
-    // Write only when the text changed, so an unchanged table does not rebuild its users.
-    {
-        std::ifstream old(outPath, std::ios::binary);
-        if (old) {
-            std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-            if (previous == code)
-                return 0;
-        }
-    }
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     out << code;
     out.close();
