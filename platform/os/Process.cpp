@@ -80,24 +80,25 @@ bool ReapIfEnded(ProcessId child) {
   }
 }
 
-// Waits for the end of the child through a process descriptor; gives nothing
-// when process descriptors are unavailable here.
+// Waits for the end of the child through a process descriptor: true when it
+// ended, false when the limit ran out; nothing when that cannot be told this
+// way (no process descriptors here, or poll failed).
 std::optional<bool> WaitWithProcessDescriptor(ProcessId child,
                                               std::chrono::milliseconds limit) {
   int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   if (pidfd < 0) return std::nullopt;
   auto deadline = std::chrono::steady_clock::now() + limit;
-  bool ended = false;
+  std::optional<bool> ended;
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     pollfd p{pidfd, POLLIN, 0};
     int r = poll(&p, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
-    if (r > 0) {
-      ended = true;
+    if (r >= 0) {
+      ended = r > 0;
       break;
     }
-    if (r == 0 || errno != EINTR) break;
+    if (errno != EINTR) break;
   }
   close(pidfd);
   return ended;
