@@ -80,16 +80,16 @@ bool PatchSize(off_t offset, std::uint32_t value)
     return ::pwrite(outputFile, bytes, sizeof bytes, offset) == static_cast<ssize_t>(sizeof bytes);
 }
 
-// Deleting fails for a folder and for a file marked read-only (no owner
-// write permission), as it does for a read-only file on the original platform.
+// Only a writable file or a link is deleted. A folder, a file marked read-only
+// (no owner write permission) and a device, pipe or socket are refused: a path
+// such as /dev/null must never be removed because a caller named it.
 bool DeleteExisting(const char* path)
 {
     struct stat info;
     if (::lstat(path, &info) != 0)
         return errno == ENOENT;
-    if (S_ISDIR(info.st_mode))
-        return false;
-    if (S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0)
+    const bool writableFile = S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) != 0;
+    if (!writableFile && !S_ISLNK(info.st_mode))
         return false;
     return ::unlink(path) == 0;
 }

@@ -108,6 +108,11 @@ TEST_F(WaveWriter, RefusesPathsItCannotReplaceAndLeavesThemAlone)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::exists(folder + "/inside"));
 
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(SAPII_SpeakToWave(pipe.c_str(), "hello"), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "special files are never deleted";
+
     EXPECT_EQ(SAPII_SpeakToWave(PathOf("missing/out.wav").c_str(), "hello"), 0);
     EXPECT_EQ(SAPII_SpeakToWave(nullptr, "hello"), 0);
     EXPECT_EQ(SAPII_SpeakToWave(PathOf("no-text.wav").c_str(), nullptr), 0);
