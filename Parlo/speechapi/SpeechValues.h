@@ -5,9 +5,10 @@
 
 namespace parlo {
 
-// Truncates toward zero; a value outside the 64-bit range (or not a number) gives
-// the lowest 64-bit value, as the processor's own conversion does.
+// Truncate toward zero; a value outside the target range (or not a number) gives
+// the lowest value of that range, as the processor's own conversion does.
 std::int64_t TruncateTowardZero(double value);
+std::int32_t TruncateToInt32(double value);
 
 // Speech API 5: rate and pitch as -10 .. 10, volume as the low 16 bits of the value.
 std::int32_t Sapi5RateValue(double rate);

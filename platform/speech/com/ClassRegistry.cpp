@@ -21,8 +21,18 @@ std::vector<Registration> g_registrations;  // later entries win
 long g_nextCookie = 1;
 std::atomic<bool> g_refused{false};
 std::once_flag g_enginesOnce;
+thread_local bool t_registeringEngines = false;
 
-void EnsureEngines() { std::call_once(g_enginesOnce, [] { RegisterInstalledEngines(); }); }
+// The installed engines go in first, so that whatever else is registered (a test's
+// fake) lies on top of them.
+void EnsureEngines() {
+  if (t_registeringEngines) return;
+  std::call_once(g_enginesOnce, [] {
+    t_registeringEngines = true;
+    RegisterInstalledEngines();
+    t_registeringEngines = false;
+  });
+}
 
 bool RefusedByEnvironment() {
   const char* value = std::getenv("QUILLABY_SPEECH_COM");
@@ -32,6 +42,7 @@ bool RefusedByEnvironment() {
 }  // namespace
 
 long RegisterClassFactory(const CLSID& clsid, ClassFactory factory) {
+  EnsureEngines();
   std::lock_guard lock(g_mutex);
   const long cookie = g_nextCookie++;
   g_registrations.push_back({cookie, clsid, std::move(factory)});
