@@ -64,6 +64,35 @@ int main(int argc, char** argv)
 
     Check(speak(argv[2], "a folder is refused") == 0, "a folder is refused");
 
+    /* The speech-API exports: each speaks through some engine and the lists are filled. */
+    typedef __typeof__(SpeakToWaveSomehow) SpeakExport;
+    const char* speakNames[] = {"SpeakToWaveSomehow", "SAPI5_SpeakToWave", "SAPI4_SpeakToWave"};
+    for (int i = 0; i < 3; ++i) {
+        SpeakExport* export = (SpeakExport*)dlsym(library, speakNames[i]);
+        Check(export != NULL, speakNames[i]);
+        if (!export)
+            continue;
+        snprintf(path, sizeof path, "%s/dlopen-client-%d.wav", argv[2], i);
+        Check(export(path, "Hello from the outside.", "", 50, 50, 50) == 1, speakNames[i]);
+        FILE* spoken = fopen(path, "rb");
+        unsigned char header[44];
+        Check(spoken && fread(header, 1, 44, spoken) == 44 && memcmp(header, "RIFF", 4) == 0
+                  && Read32(header + 40) > 0,
+              "a speech-API export wrote a wave file with sound");
+        if (spoken)
+            fclose(spoken);
+        remove(path);
+    }
+    typedef __typeof__(SAPI5_GetVoices) ListExport;
+    const char* listNames[] = {"SAPI5_GetVoices", "SAPI4_GetVoices"};
+    for (int i = 0; i < 2; ++i) {
+        ListExport* export = (ListExport*)dlsym(library, listNames[i]);
+        Check(export != NULL, listNames[i]);
+        char** names = NULL;
+        int count = 0;
+        Check(export && export(&names, &count) == 1 && count > 0 && names[0] && names[0][0], listNames[i]);
+    }
+
     dlclose(library);
     if (failures == 0)
         printf("libParlo.so served the outside program\n");
