@@ -23,10 +23,16 @@ struct EspeakLibrary::Api {
 namespace {
 
 std::mutex g_mutex;
-std::vector<std::int16_t>* g_target = nullptr;  // where the callback puts the samples of the current call
+// Where the callback hands the samples of the current call, and whether it refused some.
+const EspeakLibrary::SampleSink* g_sink = nullptr;
+bool g_sinkFailed = false;
 
-int CollectSamples(short* samples, int count, espeak_EVENT*) {
-  if (g_target != nullptr && samples != nullptr && count > 0) g_target->insert(g_target->end(), samples, samples + count);
+int PassSamples(short* samples, int count, espeak_EVENT*) {
+  if (g_sink == nullptr || g_sinkFailed) return 1;  // stop
+  if (samples != nullptr && count > 0 && !(*g_sink)(samples, static_cast<std::size_t>(count))) {
+    g_sinkFailed = true;
+    return 1;
+  }
   return 0;  // go on
 }
 
@@ -72,7 +78,7 @@ bool EspeakLibrary::Load() {
     delete api;
     return false;  // the library stays loaded: unloading an initialised engine is not safe
   }
-  api->setSynthCallback(&CollectSamples);
+  api->setSynthCallback(&PassSamples);
   api_ = api;
   sampleRate_ = rate;
   return true;
@@ -80,7 +86,9 @@ bool EspeakLibrary::Load() {
 
 std::vector<EspeakVoiceInfo> EspeakLibrary::Voices() {
   std::lock_guard lock(g_mutex);
-  std::vector<EspeakVoiceInfo> voices;
+  // Listing reads every voice file of the installation: done once per process.
+  if (!voices_.empty()) return voices_;
+  std::vector<EspeakVoiceInfo>& voices = voices_;
   const espeak_VOICE** list = api_->listVoices(nullptr);
   for (; list != nullptr && *list != nullptr; ++list) {
     const espeak_VOICE& v = **list;
@@ -97,7 +105,7 @@ std::vector<EspeakVoiceInfo> EspeakLibrary::Voices() {
 }
 
 bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSettings& settings,
-                               std::string_view utf8Text, std::vector<std::int16_t>& samples) {
+                               std::string_view utf8Text, const SampleSink& sink) {
   std::lock_guard lock(g_mutex);
   if (api_->setVoiceByName(voiceName.c_str()) != EE_OK) return false;
   api_->setParameter(espeakRATE, std::clamp(settings.wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
@@ -105,12 +113,13 @@ bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSetting
   api_->setParameter(espeakPITCH, std::clamp(settings.pitch, 0, 100), 0);
   if (utf8Text.empty()) return true;
   const std::string text(utf8Text);  // the engine wants a terminated text
-  g_target = &samples;
+  g_sink = &sink;
+  g_sinkFailed = false;
   const espeak_ERROR result = api_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                           espeakCHARS_UTF8, nullptr, nullptr);
   api_->synchronize();
-  g_target = nullptr;
-  return result == EE_OK;
+  g_sink = nullptr;
+  return result == EE_OK && !g_sinkFailed;
 }
 
 }  // namespace speech

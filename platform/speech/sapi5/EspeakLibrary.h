@@ -1,7 +1,9 @@
 // libespeak-ng, loaded at run time (it is never linked: the library is GPL-3 and
 // may be missing). Used from one thread at a time; the methods serialise calls.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,13 @@ class EspeakLibrary {
   static EspeakLibrary* Get();
 
   int SampleRate() const { return sampleRate_; }
+  // The installed voices, read once.
   std::vector<EspeakVoiceInfo> Voices();
-  // Appends the samples (mono, 16 bits, SampleRate()) of the text to `samples`.
+  // Receives the samples (mono, 16 bits, SampleRate()) as the engine makes them;
+  // false stops the synthesis.
+  using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
   bool Synthesize(const std::string& voiceName, const EspeakSettings& settings, std::string_view utf8Text,
-                  std::vector<std::int16_t>& samples);
+                  const SampleSink& sink);
 
  private:
   EspeakLibrary() = default;
@@ -40,6 +45,7 @@ class EspeakLibrary {
   struct Api;
   Api* api_ = nullptr;
   int sampleRate_ = 0;
+  std::vector<EspeakVoiceInfo> voices_;
 };
 
 }  // namespace speech

@@ -144,24 +144,26 @@ class EspeakVoice final : public RefCounted<ISpVoice> {
 
     ISpStream* target = output_ != nullptr ? output_ : defaultOutput_;
     const std::string voiceName = voiceName_.empty() ? std::string("English (America)") : voiceName_;
-    std::vector<std::int16_t> samples;
+    HRESULT writeResult = S_OK;
+    // The audio goes to the output as the engine makes it.
+    const EspeakLibrary::SampleSink write = [&](const std::int16_t* samples, std::size_t count) {
+      const ULONG bytes = static_cast<ULONG>(count * sizeof(std::int16_t));
+      ULONG written = 0;
+      writeResult = target->Write(samples, bytes, &written);
+      if (SUCCEEDED(writeResult) && written != bytes) writeResult = E_FAIL;
+      return SUCCEEDED(writeResult);
+    };
     for (const auto& run : runs) {
       if (run.silence) {
-        samples.insert(samples.end(), static_cast<std::size_t>(format_.samplesPerSec) * run.silenceMs / 1000, 0);
+        const std::vector<std::int16_t> silence(static_cast<std::size_t>(format_.samplesPerSec) * run.silenceMs / 1000);
+        if (!silence.empty() && !write(silence.data(), silence.size())) return writeResult;
         continue;
       }
       EspeakSettings settings;
       settings.wordsPerMinute = EspeakWordsPerMinute(std::clamp(rate_ + run.rate, -10, 10));
       settings.volume = volume_ * run.volume / 100;
       settings.pitch = 50 + 5 * run.pitch;
-      if (!library_->Synthesize(voiceName, settings, run.text, samples)) return E_FAIL;
-    }
-    if (!samples.empty()) {
-      const ULONG bytes = static_cast<ULONG>(samples.size() * sizeof(std::int16_t));
-      ULONG written = 0;
-      const HRESULT hr = target->Write(samples.data(), bytes, &written);
-      if (FAILED(hr)) return hr;
-      if (written != bytes) return E_FAIL;
+      if (!library_->Synthesize(voiceName, settings, run.text, write)) return FAILED(writeResult) ? writeResult : E_FAIL;
     }
     if (streamNumber != nullptr) *streamNumber = 1;
     return S_OK;

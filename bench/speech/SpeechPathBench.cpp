@@ -1,0 +1,84 @@
+// Seconds of work per second of audio ("cpu_per_audio_s", lower is better) for each
+// speech-API path of the library and for the same engine without it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Parlo/include/parlo.h"
+#include "bench/speech/DirectEngines.h"
+
+namespace {
+
+const std::string kText =
+    "The library renders English text into wave files. This paragraph is long enough that the time to start "
+    "an engine does not hide the time to speak: it runs for about ten seconds of audio, with numbers like "
+    "forty two and a half, and ordinary words in ordinary sentences, spoken at the engine's normal rate.";
+
+std::string OutputPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::string("speech_bench_") + std::to_string(getpid()) + name))
+      .string();
+}
+
+template <class Speak>
+void Measure(benchmark::State& state, const char* name, Speak speak) {
+  const std::string path = OutputPath(name);
+  double audio = 0;
+  for (auto _ : state) {
+    if (!speak(path)) {
+      state.SkipWithError("the engine did not write the file");
+      break;
+    }
+    audio = speechbench::AudioSeconds(path);
+  }
+  state.counters["audio_s"] = audio;
+  // elapsed time / (audio seconds of every iteration)
+  state.counters["cpu_per_audio_s"] =
+      benchmark::Counter(audio, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  std::filesystem::remove(path);
+}
+
+void Sapi5Path(benchmark::State& state) {
+  Measure(state, "sapi5.wav", [](const std::string& path) {
+    return SAPI5_SpeakToWave(path.c_str(), kText.c_str(), "English (America)", 50, 100, 50) == 1;
+  });
+}
+
+void EspeakLibrary(benchmark::State& state) {
+  Measure(state, "espeak_lib.wav", [](const std::string& path) { return speechbench::EspeakLibraryToFile(path, kText); });
+}
+
+void EspeakProgram(benchmark::State& state) {
+  Measure(state, "espeak_cli.wav", [](const std::string& path) {
+    return speechbench::RunProgram({"espeak-ng", "-v", "en-us", "-w", path, kText});
+  });
+}
+
+void Sapi4Path(benchmark::State& state) {
+  Measure(state, "sapi4.wav", [](const std::string& path) {
+    return SAPI4_SpeakToWave(path.c_str(), kText.c_str(), "slt", 50, 100, 50) == 1;
+  });
+}
+
+void FliteLibrary(benchmark::State& state) {
+  Measure(state, "flite_lib.wav",
+          [](const std::string& path) { return speechbench::FliteLibraryToFile(path, kText, "slt"); });
+}
+
+void FliteProgram(benchmark::State& state) {
+  Measure(state, "flite_cli.wav", [](const std::string& path) {
+    return speechbench::RunProgram({"flite", "-voice", "slt", "-t", kText, "-o", path});
+  });
+}
+
+BENCHMARK(Sapi5Path)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EspeakLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EspeakProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Sapi4Path)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FliteLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FliteProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
