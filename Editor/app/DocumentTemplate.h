@@ -1,0 +1,8 @@
+// The one document template of the Editor: scripts in child frames with an
+// editor view (template string 130).
+#pragma once
+
+class wxDocManager;
+class wxDocTemplate;
+
+wxDocTemplate* CreateDocumentTemplate(wxDocManager& manager);

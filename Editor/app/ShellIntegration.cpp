@@ -1,0 +1,80 @@
+#include "app/ShellIntegration.h"
+
+#include <wx/frame.h>
+#include <wx/stc/stc.h>
+
+#include "app/WinAppEx.h"
+#include "os/ModulePath.h"
+#include "shell/FileDropTarget.h"
+#include "shell/FileTypeRegistration.h"
+#include "shell/ShellOpen.h"
+#include "shell/SingleInstance.h"
+
+namespace {
+
+void OpenAll(CWinAppEx& app, const std::vector<std::string>& paths)
+{
+    for (const auto& path : paths)
+        app.OpenDocumentFile(path);
+}
+
+}  // namespace
+
+void InitialiseEditingComponent()
+{
+    // Scintilla and its lexer catalogue are linked into wx's styled-text
+    // library; its window class exists once the library is loaded. Nothing
+    // can fail here that the program could act on.
+}
+
+bool InitialiseOle()
+{
+    return true;
+}
+
+void AcceptDroppedFiles(wxFrame* frame, CWinAppEx& app)
+{
+    quillaby::shell::DragAcceptFiles(frame, true, [&app](const std::vector<std::string>& paths) { OpenAll(app, paths); });
+}
+
+void EnableShellOpen(CWinAppEx& app)
+{
+    quillaby::shell::StartSingleInstanceServer([&app](const std::vector<std::string>& paths) {
+        OpenAll(app, paths);
+        if (app.m_pMainWnd)
+            app.m_pMainWnd->Raise();
+    });
+}
+
+bool HandOverToRunningEditor(const std::vector<std::string>& paths)
+{
+    return quillaby::shell::HandOverToRunningInstance(paths);
+}
+
+void RegisterShellFileTypes(CWinAppEx& /*app*/, bool compatibility)
+{
+    quillaby::shell::ShellFileType type;
+    type.fileTypeId = "CPP.Document";
+    type.fileTypeName = "CPP.Document";
+    type.extension = ".cpp";
+    type.programPath = platform::os::GetModuleFilePath(nullptr);
+    type.iconName = "text-x-c++src";
+    quillaby::shell::RegisterShellFileTypes(type, compatibility);
+}
+
+void OpenWithDesktop(const std::string& target)
+{
+    quillaby::shell::ShellOpen(target);
+}
+
+std::string ProgramFolder()
+{
+    std::string program = platform::os::GetModuleFilePath(nullptr);
+    auto slash = program.rfind('/');
+    return slash == std::string::npos ? std::string(".") : program.substr(0, slash);
+}
+
+std::string SamplesFolder()
+{
+    return ProgramFolder() + "/Samples";
+}

@@ -1,0 +1,25 @@
+// The Editor's start-up steps that reach outside the program: the editing
+// component, the OLE stand-in, dropped files, the hand-over from later
+// starts, file-type registration, the desktop's "open", and where the
+// program and its "Samples" folder are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CWinAppEx;
+class wxFrame;
+
+void InitialiseEditingComponent();
+bool InitialiseOle();
+void AcceptDroppedFiles(wxFrame* frame, CWinAppEx& app);
+void EnableShellOpen(CWinAppEx& app);
+// True when a running Editor took the files.
+bool HandOverToRunningEditor(const std::vector<std::string>& paths);
+void RegisterShellFileTypes(CWinAppEx& app, bool compatibility);
+void OpenWithDesktop(const std::string& target);
+
+// The folder of the running program (no trailing separator).
+std::string ProgramFolder();
+// "Samples" beside the program; neither checked nor created.
+std::string SamplesFolder();

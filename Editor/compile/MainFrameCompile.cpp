@@ -1,0 +1,5 @@
+#include "mainframe/MainFrame.h"
+
+void CMainFrame::OnCompile()
+{
+}

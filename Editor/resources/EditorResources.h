@@ -1,0 +1,5 @@
+// Registers the Editor's strings, menus, accelerator tables and pictures
+// with the framework. Called once, before any window is made.
+#pragma once
+
+void RegisterEditorResources();

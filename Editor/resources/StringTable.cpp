@@ -1,0 +1,113 @@
+// The Editor's string table: labels ("Label\nkeytip"), prompts ("status
+// prompt\ntooltip title") and messages, by identifier.
+#include <span>
+
+#include "app/Resources.h"
+#include "resources/resource.h"
+
+namespace editor_resources {
+
+namespace {
+
+const resources::StringEntry kStrings[] = {
+    {IDP_OLE_INIT_FAILED, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {IDS_COMPILE, "Compile"},
+    {IDS_FIND, "Find"},
+    {IDS_STATUS_PANE1, "Pane 1"},
+    {IDR_MAINFRAME, "Quillaby"},
+    {IDR_EDITORTYPE, "\nUnnamed\ndefault\nC++ Files (*.cpp)\n.cpp\nCPP.Document\nCPP.Document"},
+    {IDS_WINDOWS_MANAGER, "&Windows..."},
+    {IDS_OUTPUT_WND, "Output"},
+    {IDS_RIBBON_FILE, "File"},
+    {IDS_RIBBON_NEW, "&New"},
+    {IDS_RIBBON_OPEN, "&Open..."},
+    {IDS_RIBBON_SAVE, "&Save"},
+    {IDS_RIBBON_SAVEAS, "Save &As..."},
+    {IDS_RIBBON_PRINT, "Print"},
+    {IDS_RIBBON_PRINT_LABEL, "Preview and print the document"},
+    {IDS_RIBBON_PRINT_QUICK, "&Quick Print"},
+    {IDS_RIBBON_PRINT_PREVIEW, "Print Pre&view"},
+    {IDS_RIBBON_PRINT_SETUP, "Print Set&up"},
+    {IDS_RIBBON_CLOSE, "&Close"},
+    {IDS_RIBBON_RECENT_DOCS, "Recent Documents"},
+    {IDS_RIBBON_EXIT, "E&xit"},
+    {IDS_RIBBON_HOME, "&Home"},
+    {IDS_RIBBON_CLIPBOARD, "Edit\nd"},
+    {IDS_RIBBON_PASTE, "Paste\nv"},
+    {IDS_RIBBON_CUT, "Cut\nx"},
+    {IDS_RIBBON_COPY, "Copy\nc"},
+    {IDS_RIBBON_SEARCH, "Search"},
+    {IDS_RIBBON_OUTPUTWINDOW, "Output Window"},
+    {IDS_RIBBON_ABOUT, "About"},
+    {IDS_RIBBON_HELP, "Help"},
+    {IDS_RIBBON_WINDOW, "Window\nw"},
+    {IDS_RIBBON_WINDOWS, "Windows\ni"},
+    {IDS_RIBBON_STYLE, "Style"},
+    {IDS_RIBBON_STYLE_TIP, "Modify Visual Style"},
+    {IDS_RIBBON_STYLE_DESC, "Choose one of the Office 2007 themes"},
+    {IDS_RIBBON_STATUSBAR, "Status Bar"},
+    {IDS_RIBBON_VIEW, "View"},
+    {IDS_RIBBON_ZRV, "ZRV\nc"},
+    {IDS_BUILD_TAB, "Build"},
+    {IDS_EDIT_MENU, "Edit"},
+    {IDS_REPLACE, "Replace"},
+    {ID_COMPILE, "Compile the script for previewing and export to AVI format\nCompile"},
+    {ID_VIEW_OUTPUTWND, "Show or hide the output window\nToggle Output Window"},
+    {ID_ONLINE_HELP, "Show online help on Quillaby's web site\nHelp"},
+    {IDS_APP_TITLE, "Editor"},
+    // Prompts of the standard commands.
+    {57600, "Create a new document\nNew"},
+    {57601, "Open an existing document\nOpen"},
+    {57602, "Close the active document\nClose"},
+    {57603, "Save the active document\nSave"},
+    {57604, "Save the active document with a new name\nSave As"},
+    {57605, "Change the printing options\nPage Setup"},
+    {57606, "Change the printer and printing options\nPrint Setup"},
+    {57607, "Print the active document\nPrint"},
+    {57608, "Print the active document using current options\nQuick Print"},
+    {57609, "Display full pages\nPrint Preview"},
+    {57632, "Erase the selection\nErase"},
+    {57634, "Copy the selection and put it on the Clipboard\nCopy"},
+    {57635, "Cut the selection and put it on the Clipboard\nCut"},
+    {57636, "Find the specified text\nFind"},
+    {57637, "Insert Clipboard contents\nPaste"},
+    {57640, "Repeat the last action\nRepeat"},
+    {57641, "Replace specific text with different text\nReplace"},
+    {57642, "Select the entire document\nSelect All"},
+    {57643, "Undo the last action\nUndo"},
+    {57644, "Redo the previously undone action\nRedo"},
+    {57648, "Open another window for the active document\nNew Window"},
+    {57664, "Display program information on Quillaby's web site\nAbout"},
+    {57665, "Quit the application; prompts to save documents\nExit"},
+    {57680, "Switch to the next window pane\nNext Pane"},
+    {57681, "Switch back to the previous window pane\nPrevious Pane"},
+    {59393, "Show or hide the status bar\nToggle Status Bar"},
+    {ID_WINDOW_MANAGER, "Manage the open windows\nWindows"},
+    {ID_VIEW_APPLOOK_WIN_2000, "Activate Windows 2000 look\nWindows 2000"},
+    {ID_VIEW_APPLOOK_OFF_XP, "Activate Office XP look\nOffice XP"},
+    {ID_VIEW_APPLOOK_WIN_XP, "Activate Windows XP look\nWindows XP"},
+    {ID_VIEW_APPLOOK_OFF_2003, "Activate Office 2003 look\nOffice 2003"},
+    {ID_VIEW_APPLOOK_VS_2005, "Activate Visual Studio 2005 look\nVisual Studio 2005"},
+    {ID_VIEW_APPLOOK_OFF_2007_BLUE, "Activate Office 2007 look in blue\nOffice 2007 Blue"},
+    {ID_VIEW_APPLOOK_OFF_2007_BLACK, "Activate Office 2007 look in black\nOffice 2007 Black"},
+    {ID_VIEW_APPLOOK_OFF_2007_SILVER, "Activate Office 2007 look in silver\nOffice 2007 Silver"},
+    {ID_VIEW_APPLOOK_OFF_2007_AQUA, "Activate Office 2007 look in aqua\nOffice 2007 Aqua"},
+    {59136, ""},
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
+    {61184, "Change the window size"},
+    {61185, "Change the window position"},
+    {61186, "Reduce the window to an icon"},
+    {61187, "Enlarge the window to full size"},
+    {61536, "Close the active window and prompts to save the documents"},
+};
+
+}  // namespace
+
+std::span<const resources::StringEntry> StringTable()
+{
+    return kStrings;
+}
+
+}  // namespace editor_resources

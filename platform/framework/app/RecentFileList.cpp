@@ -1,0 +1,45 @@
+#include "app/RecentFileList.h"
+
+#include <cstdio>
+
+#include "app/ProfileStore.h"
+
+CRecentFileList::CRecentFileList(std::string section, std::string entryFormat, size_t maxFiles)
+    : wxFileHistory(maxFiles), m_section(std::move(section)), m_entryFormat(std::move(entryFormat))
+{
+}
+
+std::string CRecentFileList::EntryName(size_t index) const
+{
+    char name[64];
+    std::snprintf(name, sizeof name, m_entryFormat.c_str(), static_cast<int>(index + 1));
+    return name;
+}
+
+void CRecentFileList::ReadList(const CProfileStore& store)
+{
+    // Oldest first, so that the newest ends at the top.
+    std::vector<std::string> files;
+    for (size_t i = 0; i < static_cast<size_t>(GetMaxFiles()); ++i) {
+        std::string file = store.GetString(m_section, EntryName(i));
+        if (!file.empty())
+            files.push_back(file);
+    }
+    for (auto it = files.rbegin(); it != files.rend(); ++it)
+        AddFileToHistory(wxString::FromUTF8(*it));
+}
+
+void CRecentFileList::WriteList(CProfileStore& store) const
+{
+    store.DeleteSection(m_section);
+    for (size_t i = 0; i < GetCount(); ++i)
+        store.WriteString(m_section, EntryName(i), GetHistoryFile(i).utf8_string());
+}
+
+std::vector<std::string> CRecentFileList::GetFiles() const
+{
+    std::vector<std::string> files;
+    for (size_t i = 0; i < GetCount(); ++i)
+        files.push_back(GetHistoryFile(i).utf8_string());
+    return files;
+}

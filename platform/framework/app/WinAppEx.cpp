@@ -1,0 +1,330 @@
+#include "app/WinAppEx.h"
+
+#include <wx/docview.h>
+#include <wx/printdlg.h>
+
+#include "app/ProfileStore.h"
+#include "app/RecentFileList.h"
+#include "app/Resources.h"
+#include "frame/MDIFrameWndEx.h"
+
+namespace {
+
+CWinAppEx* g_app = nullptr;
+
+constexpr unsigned kAppTitleString = 57344;
+
+// The document manager hands every opened or saved file to the
+// application's recent-file list.
+class CDocManagerEx : public wxDocManager {
+public:
+    explicit CDocManagerEx(CWinAppEx& app) : wxDocManager(0, false), m_app(app) {}
+
+    void AddFileToHistory(const wxString& file) override { m_app.AddToRecentFileList(file.utf8_string()); }
+    wxFileHistory* GetFileHistory() const override { return m_app.GetRecentFileList(); }
+    size_t GetHistoryFilesCount() const override
+    {
+        return m_app.GetRecentFileList() ? m_app.GetRecentFileList()->GetCount() : 0;
+    }
+    wxString GetHistoryFile(size_t i) const override
+    {
+        return m_app.GetRecentFileList() ? m_app.GetRecentFileList()->GetHistoryFile(i) : wxString();
+    }
+
+private:
+    CWinAppEx& m_app;
+};
+
+}  // namespace
+
+CWinAppEx* AfxGetApp()
+{
+    return g_app;
+}
+
+CWinAppEx* CWinAppEx::GetApp()
+{
+    return g_app;
+}
+
+CWinAppEx::CWinAppEx(bool resourceSmartUpdate, std::string appName)
+    : m_bResourceSmartUpdate(resourceSmartUpdate), m_appName(std::move(appName))
+{
+    g_app = this;
+    wxApp::SetInstance(this);
+}
+
+CWinAppEx::~CWinAppEx()
+{
+    // The document manager goes in OnExit, while wx still runs; a program
+    // that never ran the loop leaves it to the end of the process.
+    if (g_app == this)
+        g_app = nullptr;
+    if (wxApp::GetInstance() == this)
+        wxApp::SetInstance(nullptr);
+}
+
+bool CWinAppEx::OnInit()
+{
+    return InitInstance();
+}
+
+int CWinAppEx::OnExit()
+{
+    int code = ExitInstance();
+    delete m_pDocManager;
+    m_pDocManager = nullptr;
+    wxApp::OnExit();
+    return code;
+}
+
+bool CWinAppEx::InitInstance()
+{
+    if (m_appName.empty())
+        m_appName = resources::FindString(kAppTitleString).value_or("Application");
+    SetAppName(wxString::FromUTF8(m_appName));
+    if (!m_pDocManager && !wxDocManager::GetDocumentManager())
+        m_pDocManager = new CDocManagerEx(*this);
+    else if (!m_pDocManager)
+        m_pDocManager = wxDocManager::GetDocumentManager();
+    return true;
+}
+
+int CWinAppEx::ExitInstance()
+{
+    if (m_pRecentFileList && m_profile)
+        m_pRecentFileList->WriteList(*m_profile);
+    return 0;
+}
+
+// ---------------------------------------------------------------- profile
+
+void CWinAppEx::SetRegistryKey(const std::string& key)
+{
+    m_registryKey = key;
+    m_profile.reset();
+}
+
+std::string CWinAppEx::GetProfilePath() const
+{
+    std::string folder = UserConfigFolder();
+    std::string app = m_appName.empty() ? resources::FindString(kAppTitleString).value_or("Application")
+                                        : m_appName;
+    if (!m_registryKey.empty())
+        folder += "/" + m_registryKey;
+    return folder + "/" + app + ".ini";
+}
+
+CProfileStore& CWinAppEx::GetProfile()
+{
+    std::string path = GetProfilePath();
+    if (!m_profile || m_profileOpenedFor != path) {
+        m_profile = std::make_unique<CProfileStore>(path);
+        m_profileOpenedFor = path;
+    }
+    return *m_profile;
+}
+
+int CWinAppEx::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue)
+{
+    return GetProfile().GetInt(section, entry, defaultValue);
+}
+
+bool CWinAppEx::WriteProfileInt(const std::string& section, const std::string& entry, int value)
+{
+    return GetProfile().WriteInt(section, entry, value);
+}
+
+std::string CWinAppEx::GetProfileString(const std::string& section, const std::string& entry,
+                                        const std::string& defaultValue)
+{
+    return GetProfile().GetString(section, entry, defaultValue);
+}
+
+bool CWinAppEx::WriteProfileString(const std::string& section, const std::string& entry,
+                                   const std::string& value)
+{
+    return GetProfile().WriteString(section, entry, value);
+}
+
+int CWinAppEx::GetInt(const std::string& entry, int defaultValue)
+{
+    return GetProfileInt(m_regSection, entry, defaultValue);
+}
+
+bool CWinAppEx::WriteInt(const std::string& entry, int value)
+{
+    return WriteProfileInt(m_regSection, entry, value);
+}
+
+std::string CWinAppEx::GetString(const std::string& entry, const std::string& defaultValue)
+{
+    return GetProfileString(m_regSection, entry, defaultValue);
+}
+
+bool CWinAppEx::WriteString(const std::string& entry, const std::string& value)
+{
+    return WriteProfileString(m_regSection, entry, value);
+}
+
+void CWinAppEx::LoadStdProfileSettings(unsigned maxMru)
+{
+    if (maxMru != 0) {
+        delete m_pRecentFileList;
+        m_pRecentFileList = new CRecentFileList("Recent File List", "File%d", maxMru);
+        m_pRecentFileList->ReadList(GetProfile());
+    }
+    m_nNumPreviewPages = static_cast<unsigned>(GetProfileInt("Settings", "PreviewPages", 0));
+}
+
+void CWinAppEx::AddToRecentFileList(const std::string& path)
+{
+    if (!m_pRecentFileList || path.empty())
+        return;
+    m_pRecentFileList->AddFileToHistory(wxString::FromUTF8(path));
+    // Stored at once, so a crash or a second instance sees the same list.
+    m_pRecentFileList->WriteList(GetProfile());
+}
+
+// ---------------------------------------------------------------- workspace
+
+bool CWinAppEx::LoadState(CMDIFrameWndEx* frame)
+{
+    if (!frame)
+        return false;
+    frame->LoadWorkspaceState(*this);
+    LoadCustomState();
+    return true;
+}
+
+bool CWinAppEx::SaveState(CMDIFrameWndEx* frame)
+{
+    if (!frame)
+        return false;
+    frame->SaveWorkspaceState(*this);
+    SaveCustomState();
+    return GetProfile().IsWritable();
+}
+
+// ---------------------------------------------------------------- managers
+
+bool CWinAppEx::InitContextMenuManager()
+{
+    if (!m_contextMenuManager)
+        m_contextMenuManager = std::make_unique<CContextMenuManager>();
+    return true;
+}
+
+bool CWinAppEx::InitKeyboardManager()
+{
+    if (!m_keyboardManager)
+        m_keyboardManager = std::make_unique<CKeyboardManager>();
+    return true;
+}
+
+bool CWinAppEx::InitTooltipManager()
+{
+    if (!m_tooltipManager)
+        m_tooltipManager = std::make_unique<CTooltipManager>();
+    return true;
+}
+
+// ---------------------------------------------------------------- documents
+
+void CWinAppEx::AddDocTemplate(wxDocTemplate* docTemplate)
+{
+    if (!docTemplate || !m_pDocManager)
+        return;
+    if (!m_pDocManager->GetTemplates().Member(docTemplate))
+        m_pDocManager->AssociateTemplate(docTemplate);
+}
+
+wxDocument* CWinAppEx::OpenDocumentFile(const std::string& path)
+{
+    if (!m_pDocManager)
+        return nullptr;
+    return m_pDocManager->CreateDocument(wxString::FromUTF8(path), 0);
+}
+
+void CWinAppEx::OnFileNew()
+{
+    if (m_pDocManager)
+        m_pDocManager->CreateNewDocument();
+}
+
+void CWinAppEx::OnFileOpen()
+{
+    if (!m_pDocManager)
+        return;
+    wxCommandEvent event(wxEVT_MENU, wxID_OPEN);
+    m_pDocManager->OnFileOpen(event);
+}
+
+void CWinAppEx::OnFilePrintSetup()
+{
+    // The printer and its options: the toolkit's print dialog.
+    wxPrintDialogData data;
+    wxPrintDialog dialog(m_pMainWnd, &data);
+    dialog.ShowModal();
+}
+
+// ---------------------------------------------------------------- command line
+
+void CWinAppEx::SetCommandLineArguments(std::vector<std::string> arguments)
+{
+    m_arguments = std::move(arguments);
+    m_argumentsSet = true;
+}
+
+std::vector<std::string> CWinAppEx::GetCommandLineArguments() const
+{
+    if (m_argumentsSet)
+        return m_arguments;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i].utf8_string());
+    return arguments;
+}
+
+void CWinAppEx::ParseCommandLine(CCommandLineInfo& info)
+{
+    info.Parse(GetCommandLineArguments());
+}
+
+bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (m_pDocManager)
+            return m_pDocManager->CreateNewDocument() != nullptr;
+        return false;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+        wxDocument* document = OpenDocumentFile(info.m_strFileName);
+        if (!document)
+            return false;
+        if (auto* frame = GetMainFrame())
+            frame->SendCommand(57608);  // print with the current options
+        document->Close();
+        document->DeleteAllViews();
+        // A print request ends the program once printed.
+        return false;
+    }
+    case CCommandLineInfo::FileDDE:
+    case CCommandLineInfo::FileNothing:
+        return true;
+    }
+    return true;
+}
+
+CMDIFrameWndEx* CWinAppEx::GetMainFrame() const
+{
+    return dynamic_cast<CMDIFrameWndEx*>(m_pMainWnd);
+}
+
+void CWinAppEx::OnCommandEvent(wxCommandEvent& event)
+{
+    event.Skip();
+}

@@ -1,0 +1,130 @@
+// The application object of a document program: wx's application with the
+// class library's profile functions (over an INI file), recent-file list,
+// workspace state, document manager and shell command line.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "app/CommandLineInfo.h"
+#include "app/FeatureManagers.h"
+
+class wxDocManager;
+class wxDocTemplate;
+class wxDocument;
+class CMDIFrameWndEx;
+class CProfileStore;
+class CRecentFileList;
+
+class CWinAppEx : public wxApp {
+public:
+    // Registers itself as wx's application object. The application name comes
+    // from string 57344 when `appName` is empty.
+    explicit CWinAppEx(bool resourceSmartUpdate = false, std::string appName = {});
+    ~CWinAppEx() override;
+
+    CWinAppEx(const CWinAppEx&) = delete;
+    CWinAppEx& operator=(const CWinAppEx&) = delete;
+
+    // wx's entry points run the class library's ones.
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Base: creates the document manager. Overrides call it first.
+    virtual bool InitInstance();
+    // Saves the recent-file list; returns the exit code.
+    virtual int ExitInstance();
+    // Called while the main frame loads, before its workspace state is read.
+    virtual void PreLoadState() {}
+    virtual void LoadCustomState() {}
+    virtual void SaveCustomState() {}
+
+    // ---- names and profile ----
+    const std::string& GetAppName() const { return m_appName; }
+    // Settings then live in <config folder>/<key>/<application name>.ini.
+    void SetRegistryKey(const std::string& key);
+    const std::string& GetRegistryKey() const { return m_registryKey; }
+    std::string GetProfilePath() const;
+    CProfileStore& GetProfile();
+
+    int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
+    bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
+    std::string GetProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& defaultValue = {});
+    bool WriteProfileString(const std::string& section, const std::string& entry,
+                            const std::string& value);
+
+    // The section of the workspace state ("Workspace") and values in it.
+    const std::string& GetRegSectionPath() const { return m_regSection; }
+    int GetInt(const std::string& entry, int defaultValue = 0);
+    bool WriteInt(const std::string& entry, int value);
+    std::string GetString(const std::string& entry, const std::string& defaultValue = {});
+    bool WriteString(const std::string& entry, const std::string& value);
+
+    // Recent-file list with `maxMru` entries and the print-preview page count.
+    void LoadStdProfileSettings(unsigned maxMru = 4);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList; }
+    virtual void AddToRecentFileList(const std::string& path);
+    unsigned GetPreviewPages() const { return m_nNumPreviewPages; }
+
+    // ---- workspace state of the main frame ----
+    bool LoadState(CMDIFrameWndEx* frame);
+    bool SaveState(CMDIFrameWndEx* frame);
+
+    // ---- feature-pack managers ----
+    bool InitContextMenuManager();
+    bool InitKeyboardManager();
+    bool InitTooltipManager();
+    CContextMenuManager* GetContextMenuManager() const { return m_contextMenuManager.get(); }
+    CKeyboardManager* GetKeyboardManager() const { return m_keyboardManager.get(); }
+    CTooltipManager* GetTooltipManager() const { return m_tooltipManager.get(); }
+
+    // ---- documents ----
+    wxDocManager* GetDocManager() const { return m_pDocManager; }
+    void AddDocTemplate(wxDocTemplate* docTemplate);
+    virtual wxDocument* OpenDocumentFile(const std::string& path);
+    void OnFileNew();
+    void OnFileOpen();         // the standard open dialog of the document manager
+    void OnFilePrintSetup();
+
+    // ---- command line ----
+    // Arguments after the program name; by default wx's argv. Tests set them.
+    void SetCommandLineArguments(std::vector<std::string> arguments);
+    std::vector<std::string> GetCommandLineArguments() const;
+    void ParseCommandLine(CCommandLineInfo& info);
+    virtual bool ProcessShellCommand(CCommandLineInfo& info);
+
+    // ---- main window ----
+    wxWindow* m_pMainWnd = nullptr;
+    CMDIFrameWndEx* GetMainFrame() const;
+
+    // The one application object (the class library's AfxGetApp).
+    static CWinAppEx* GetApp();
+
+    bool m_bResourceSmartUpdate;
+
+protected:
+    void OnCommandEvent(wxCommandEvent& event);
+
+    wxDocManager* m_pDocManager = nullptr;
+    CRecentFileList* m_pRecentFileList = nullptr;
+    unsigned m_nNumPreviewPages = 0;
+
+private:
+    std::string m_appName;
+    std::string m_registryKey;
+    std::string m_regSection = "Workspace";
+    std::unique_ptr<CProfileStore> m_profile;
+    std::string m_profileOpenedFor;
+    std::unique_ptr<CContextMenuManager> m_contextMenuManager;
+    std::unique_ptr<CKeyboardManager> m_keyboardManager;
+    std::unique_ptr<CTooltipManager> m_tooltipManager;
+    std::vector<std::string> m_arguments;
+    bool m_argumentsSet = false;
+};
+
+// The class library's global accessor.
+CWinAppEx* AfxGetApp();

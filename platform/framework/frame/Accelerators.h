@@ -1,0 +1,8 @@
+// Turns an accelerator resource into the frame's wx accelerator table.
+#pragma once
+
+#include <wx/accel.h>
+
+#include "app/Resources.h"
+
+wxAcceleratorTable BuildAcceleratorTable(const resources::AcceleratorResource& table);

@@ -1,0 +1,460 @@
+#include "frame/MDIFrameWndEx.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <wx/app.h>
+#include <wx/display.h>
+
+#include "app/Resources.h"
+#include "app/WinAppEx.h"
+#include "frame/Accelerators.h"
+#include "looks/VisualManager.h"
+#include "pane/DockablePane.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonStatusBar.h"
+#include "windows/WindowsManagerDialog.h"
+
+namespace {
+
+constexpr unsigned kStatusBarCommand = 59393;
+constexpr const char* kClientPaneName = "documents";
+constexpr const char* kRibbonPaneName = "ribbon";
+
+wxString PaneName(unsigned id)
+{
+    return wxString::Format("pane%u", id);
+}
+
+}  // namespace
+
+CMDIFrameWndEx::CMDIFrameWndEx() = default;
+
+CMDIFrameWndEx::~CMDIFrameWndEx()
+{
+    if (m_lookListener >= 0)
+        CMFCVisualManager::RemoveListener(m_lookListener);
+    m_dockManager.UnInit();
+}
+
+bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long /*style*/, wxWindow* parent)
+{
+    if (!PreCreateWindow())
+        return false;
+    CWinAppEx* app = CWinAppEx::GetApp();
+    wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager()
+                                                         : wxDocManager::GetDocumentManager();
+    wxFrame* parentFrame = wxDynamicCast(parent, wxFrame);
+    if (!Create(manager, parentFrame, wxID_ANY, wxString::FromUTF8(resources::LoadString(resourceId)),
+                wxDefaultPosition, wxSize(1100, 760), wxDEFAULT_FRAME_STYLE))
+        return false;
+    m_resourceId = resourceId;
+
+    m_dockManager.SetManagedWindow(this);
+    m_dockManager.AddPane(GetClientWindow(),
+                          wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
+    if (auto* table = resources::FindAccelerators(resourceId))
+        SetAcceleratorTable(BuildAcceleratorTable(*table));
+
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnStatusBarToggle, this, kStatusBarCommand);
+    Bind(wxEVT_UPDATE_UI, &CMDIFrameWndEx::OnStatusBarUpdate, this, kStatusBarCommand);
+    Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnCloseFrame, this);
+    Bind(wxEVT_CHAR_HOOK, &CMDIFrameWndEx::OnCharHook, this);
+    Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnPlacementChange, this);
+    Bind(wxEVT_MOVE, &CMDIFrameWndEx::OnPlacementChange, this);
+    m_dockManager.Bind(wxEVT_AUI_PANE_BUTTON, &CMDIFrameWndEx::OnPaneButton, this);
+    m_dockManager.Bind(wxEVT_AUI_PANE_CLOSE, &CMDIFrameWndEx::OnPaneClose, this);
+    m_lookListener = CMFCVisualManager::AddListener([this] { ApplyVisualManager(); });
+
+    if (OnCreate() == -1) {
+        m_dockManager.UnInit();
+        Destroy();
+        return false;
+    }
+    if (app) {
+        app->PreLoadState();
+        app->LoadState(this);
+    }
+    m_dockManager.Update();
+    return true;
+}
+
+int CMDIFrameWndEx::OnCreate()
+{
+    return 0;
+}
+
+bool CMDIFrameWndEx::Destroy()
+{
+    // The panes go with the frame; the docking manager must let go of them first.
+    m_dockManager.UnInit();
+    return CMDIFrameWndBase::Destroy();
+}
+
+// ---------------------------------------------------------------- document tabs
+
+void CMDIFrameWndEx::EnableMDITabbedGroups(bool enable, const CMDITabInfo& params)
+{
+    m_tabsEnabled = enable;
+    m_tabInfo = params;
+    wxAuiNotebook* tabs = GetDocumentTabs();
+    if (!tabs)
+        return;
+    long style = wxAUI_NB_SCROLL_BUTTONS;
+    style |= params.m_tabLocation == CMDITabInfo::LOCATION_TOP ? wxAUI_NB_TOP : wxAUI_NB_BOTTOM;
+    if (enable)
+        style |= wxAUI_NB_TAB_SPLIT;  // tab groups, by dragging a tab to an edge
+    if (params.m_bEnableTabSwap)
+        style |= wxAUI_NB_TAB_MOVE;
+    if (params.m_bActiveTabCloseButton)
+        style |= wxAUI_NB_CLOSE_ON_ACTIVE_TAB;
+    if (params.m_bDocumentMenu)
+        style |= wxAUI_NB_WINDOWLIST_BUTTON;
+    tabs->SetWindowStyleFlag(style);
+    ApplyVisualManager();
+}
+
+wxAuiNotebook* CMDIFrameWndEx::GetDocumentTabs() const
+{
+    return GetClientWindow();
+}
+
+std::vector<wxAuiMDIChildFrame*> CMDIFrameWndEx::GetChildFrames() const
+{
+    std::vector<wxAuiMDIChildFrame*> children;
+    if (auto* tabs = GetDocumentTabs())
+        for (size_t i = 0; i < tabs->GetPageCount(); ++i)
+            if (auto* child = wxDynamicCast(tabs->GetPage(i), wxAuiMDIChildFrame))
+                children.push_back(child);
+    return children;
+}
+
+void CMDIFrameWndEx::UpdateMDITabbedBarsIcons()
+{
+    for (auto* pane : m_panes) {
+        wxAuiPaneInfo& info = m_dockManager.GetPane(pane);
+        if (info.IsOk() && pane->GetPaneIcon().IsOk()) {
+            wxBitmap bitmap;
+            bitmap.CopyFromIcon(pane->GetPaneIcon());
+            info.Icon(bitmap);
+        }
+    }
+    m_dockManager.Update();
+}
+
+// ---------------------------------------------------------------- docking
+
+void CMDIFrameWndEx::SetDockingMode(AFX_DOCK_TYPE type)
+{
+    m_dockingMode = type;
+    unsigned flags = wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE;
+    if (type == DT_SMART)
+        flags |= wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_LIVE_RESIZE;
+    else if (type == DT_IMMEDIATE)
+        flags |= wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_LIVE_RESIZE;
+    else
+        flags |= wxAUI_MGR_RECTANGLE_HINT;
+    m_dockManager.SetFlags(flags);
+}
+
+bool CMDIFrameWndEx::EnableAutoHidePanes(unsigned alignment)
+{
+    m_autoHideAlignment = alignment;
+    return true;
+}
+
+void CMDIFrameWndEx::EnableDocking(unsigned alignment)
+{
+    m_dockingAlignment = alignment;
+}
+
+void CMDIFrameWndEx::DockPane(CDockablePane* pane, unsigned alignment)
+{
+    if (!pane)
+        return;
+    if (std::find(m_panes.begin(), m_panes.end(), pane) == m_panes.end())
+        m_panes.push_back(pane);
+    unsigned side = alignment ? alignment : pane->GetDockAlignment();
+    unsigned allowed = pane->GetEnabledAlignment();
+    unsigned style = pane->GetPaneStyle();
+
+    wxAuiPaneInfo info;
+    info.Name(PaneName(pane->GetControlId())).Caption(wxString::FromUTF8(pane->GetCaption()));
+    info.CaptionVisible(pane->HasGripper()).MinSize(pane->GetMinSize()).BestSize(wxSize(400, 180));
+    info.Floatable((style & AFX_CBRS_FLOAT) != 0).CloseButton((style & AFX_CBRS_CLOSE) != 0);
+    info.PinButton((style & AFX_CBRS_AUTOHIDE) != 0 && m_autoHideAlignment != 0);
+    info.Resizable((style & AFX_CBRS_RESIZE) != 0).DestroyOnClose(false);
+    info.LeftDockable(allowed & CBRS_ALIGN_LEFT).RightDockable(allowed & CBRS_ALIGN_RIGHT);
+    info.TopDockable(allowed & CBRS_ALIGN_TOP).BottomDockable(allowed & CBRS_ALIGN_BOTTOM);
+    if (side & CBRS_ALIGN_BOTTOM)
+        info.Bottom();
+    else if (side & CBRS_ALIGN_TOP)
+        info.Top();
+    else if (side & CBRS_ALIGN_LEFT)
+        info.Left();
+    else
+        info.Right();
+    info.Layer(1);
+    if (pane->GetPaneIcon().IsOk()) {
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(pane->GetPaneIcon());
+        info.Icon(bitmap);
+    }
+    m_dockManager.AddPane(pane, info);
+    m_dockManager.Update();
+
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnPaneToggle, this, static_cast<int>(pane->GetControlId()));
+    Bind(wxEVT_UPDATE_UI, &CMDIFrameWndEx::OnPaneMenuUpdate, this, static_cast<int>(pane->GetControlId()));
+}
+
+void CMDIFrameWndEx::ShowPane(CDockablePane* pane, bool show, bool /*delay*/, bool activate)
+{
+    if (!pane)
+        return;
+    if (pane->IsAutoHideMode())
+        pane->SetAutoHideMode(false);
+    wxAuiPaneInfo& info = m_dockManager.GetPane(pane);
+    if (!info.IsOk())
+        return;
+    info.Show(show);
+    m_dockManager.Update();
+    if (show && activate)
+        pane->SetFocus();
+}
+
+CDockablePane* CMDIFrameWndEx::FindPane(unsigned id) const
+{
+    for (auto* pane : m_panes)
+        if (pane->GetControlId() == id)
+            return pane;
+    return nullptr;
+}
+
+void CMDIFrameWndEx::RecalcLayout()
+{
+    m_dockManager.Update();
+    SendSizeEvent();
+}
+
+void CMDIFrameWndEx::OnPaneMenuUpdate(wxUpdateUIEvent& event)
+{
+    CDockablePane* pane = FindPane(static_cast<unsigned>(event.GetId()));
+    event.Check(pane && pane->IsPaneVisible());
+}
+
+void CMDIFrameWndEx::OnPaneToggle(wxCommandEvent& event)
+{
+    CDockablePane* pane = FindPane(static_cast<unsigned>(event.GetId()));
+    if (!pane) {
+        event.Skip();
+        return;
+    }
+    ShowPane(pane, !pane->IsPaneVisible(), false, false);
+}
+
+void CMDIFrameWndEx::OnPaneButton(wxAuiManagerEvent& event)
+{
+    if (event.GetButton() == wxAUI_BUTTON_PIN) {
+        if (auto* pane = dynamic_cast<CDockablePane*>(event.GetPane()->window)) {
+            pane->SetAutoHideMode(true);
+            event.Veto();
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void CMDIFrameWndEx::OnPaneClose(wxAuiManagerEvent& event)
+{
+    // A closed pane is hidden, never destroyed: its toggle brings it back.
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- ribbon and status bar
+
+void CMDIFrameWndEx::AttachRibbon(CMFCRibbonBar* ribbon)
+{
+    m_ribbon = ribbon;
+    if (!ribbon)
+        return;
+    m_dockManager.AddPane(ribbon, wxAuiPaneInfo()
+                                      .Name(kRibbonPaneName)
+                                      .Top()
+                                      .Layer(10)
+                                      .CaptionVisible(false)
+                                      .PaneBorder(false)
+                                      .Floatable(false)
+                                      .Movable(false)
+                                      .Dockable(false)
+                                      .Resizable(false)
+                                      .CloseButton(false)
+                                      .MinSize(wxSize(-1, ribbon->GetBestSize().y))
+                                      .DockFixed());
+    m_dockManager.Update();
+}
+
+void CMDIFrameWndEx::AttachStatusBar(CMFCRibbonStatusBar* statusBar)
+{
+    m_statusBarEx = statusBar;
+    SetStatusBar(statusBar);
+}
+
+void CMDIFrameWndEx::OnStatusBarToggle(wxCommandEvent&)
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    bar->Show(!bar->IsShown());
+    SendSizeEvent();
+    m_dockManager.Update();
+}
+
+void CMDIFrameWndEx::OnStatusBarUpdate(wxUpdateUIEvent& event)
+{
+    wxStatusBar* bar = GetStatusBar();
+    event.Check(bar && bar->IsShown());
+}
+
+// ---------------------------------------------------------------- windows dialog
+
+void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& menuText, bool /*showAllways*/,
+                                         bool showHelpButton)
+{
+    m_windowsDialogCommand = commandId;
+    m_windowsDialogText = menuText;
+    m_windowsDialogHelp = showHelpButton;
+}
+
+void CMDIFrameWndEx::ShowWindowsDialog()
+{
+    CMFCWindowsManagerDialog dialog(this, m_windowsDialogHelp);
+    dialog.ShowModal();
+}
+
+// ---------------------------------------------------------------- looks
+
+void CMDIFrameWndEx::ApplyVisualManager()
+{
+    CMFCVisualManager* look = CMFCVisualManager::GetInstance();
+    if (!look)
+        return;
+    LookPalette palette = look->GetPalette();
+    SetBackgroundColour(palette.frameBackground);
+    if (auto* tabs = GetDocumentTabs()) {
+        tabs->SetArtProvider(look->CreateTabArt());
+        tabs->SetBackgroundColour(palette.frameBackground);
+    }
+    m_dockManager.SetArtProvider(look->CreateDockArt());
+    for (auto* pane : m_panes)
+        pane->SetBackgroundColour(palette.frameBackground);
+    if (m_ribbon)
+        m_ribbon->ApplyLook(*look);
+    if (m_statusBarEx)
+        m_statusBarEx->ApplyLook(*look);
+    m_dockManager.Update();
+}
+
+void CMDIFrameWndEx::RedrawAll()
+{
+    std::function<void(wxWindow*)> refresh = [&](wxWindow* window) {
+        window->Refresh(true);
+        for (auto* child : window->GetChildren())
+            refresh(child);
+    };
+    refresh(this);
+    Update();
+}
+
+// ---------------------------------------------------------------- commands
+
+bool CMDIFrameWndEx::SendCommand(unsigned commandId)
+{
+    wxCommandEvent event(wxEVT_MENU, static_cast<int>(commandId));
+    event.SetEventObject(this);
+    return ProcessWindowEvent(event);
+}
+
+CMDIFrameWndEx::CommandState CMDIFrameWndEx::QueryCommandState(unsigned commandId)
+{
+    wxUpdateUIEvent event(static_cast<int>(commandId));
+    event.SetEventObject(this);
+    CommandState state;
+    state.handled = ProcessWindowEvent(event);
+    if (event.GetSetEnabled())
+        state.enabled = event.GetEnabled();
+    if (event.GetSetChecked())
+        state.checked = event.GetChecked();
+    return state;
+}
+
+void CMDIFrameWndEx::OnCharHook(wxKeyEvent& event)
+{
+    if (m_ribbon && m_ribbon->ProcessFrameKey(event))
+        return;
+    event.Skip();
+}
+
+// ---------------------------------------------------------------- workspace
+
+void CMDIFrameWndEx::LoadWorkspaceState(CWinAppEx& app)
+{
+    const std::string section = app.GetRegSectionPath() + "/MainFrame";
+    std::istringstream placement(app.GetProfileString(section, "Placement"));
+    int x = 0, y = 0, width = 0, height = 0, maximized = 0;
+    if (placement >> x >> y >> width >> height >> maximized) {
+        // Only a place that is still on a display is taken back.
+        wxRect rect(x, y, width, height);
+        if (width >= 200 && height >= 150 && wxDisplay::GetFromPoint(rect.GetTopLeft()) != wxNOT_FOUND)
+            SetSize(rect);
+        if (maximized)
+            Maximize(true);
+    }
+    std::string perspective = app.GetProfileString(section, "Docking");
+    if (!perspective.empty())
+        m_dockManager.LoadPerspective(wxString::FromUTF8(perspective), false);
+    if (GetStatusBar() && app.GetProfileInt(section, "StatusBar", 1) == 0)
+        GetStatusBar()->Show(false);
+    if (m_ribbon)
+        m_ribbon->LoadState(app, section);
+}
+
+void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
+{
+    const std::string section = app.GetRegSectionPath() + "/MainFrame";
+    wxRect rect = IsMaximized() || IsIconized() ? m_normalRect : GetRect();
+    if (rect.IsEmpty())
+        rect = GetRect();
+    std::ostringstream placement;
+    placement << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height << ' '
+              << (IsMaximized() ? 1 : 0);
+    app.WriteProfileString(section, "Placement", placement.str());
+    app.WriteProfileString(section, "Docking", m_dockManager.SavePerspective().utf8_string());
+    app.WriteProfileInt(section, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
+    app.WriteProfileInt(section, "DocumentTabs", static_cast<int>(GetChildFrames().size()));
+    if (m_ribbon)
+        m_ribbon->SaveState(app, section);
+    if (auto* menus = app.GetContextMenuManager()) {
+        std::string names;
+        for (const auto& name : menus->GetMenuNames())
+            names += (names.empty() ? "" : ";") + name;
+        app.WriteProfileString(app.GetRegSectionPath() + "/ContextMenuManager", "Menus", names);
+    }
+}
+
+void CMDIFrameWndEx::OnPlacementChange(wxEvent& event)
+{
+    if (IsShown() && !IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    event.Skip();
+}
+
+void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
+{
+    if (!IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    if (CWinAppEx* app = CWinAppEx::GetApp(); app && !m_stateSaved) {
+        app->SaveState(this);
+        m_stateSaved = true;
+    }
+    event.Skip();
+}

@@ -1,0 +1,776 @@
+#include "ribbon/RibbonBar.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/popupwin.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/ProfileStore.h"
+#include "app/RecentFileList.h"
+#include "app/Resources.h"
+#include "app/WinAppEx.h"
+#include "frame/MDIFrameWndEx.h"
+#include "looks/VisualManager.h"
+#include "ribbon/ApplicationMenu.h"
+#include "ribbon/RibbonCommandButton.h"
+
+namespace {
+
+// How often the check boxes and enabled states follow the update handlers.
+constexpr long kUpdateIntervalMs = 150;
+
+wxBitmap BlankBitmap(int size)
+{
+    wxImage image(size, size);
+    image.InitAlpha();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.SetAlpha(x, y, 0);
+    return wxBitmap(image);
+}
+
+std::string ToLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A small yellow label over an element while keytips show.
+class CKeytipPopup : public wxPopupWindow {
+public:
+    CKeytipPopup(wxWindow* parent, const std::string& keys) : wxPopupWindow(parent, wxBORDER_SIMPLE)
+    {
+        SetBackgroundColour(wxColour(0xFF, 0xFF, 0xE1));
+        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(keys).Upper());
+        text->SetForegroundColour(*wxBLACK);
+        text->SetFont(text->GetFont().Bold());
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(text, 0, wxLEFT | wxRIGHT, 3);
+        SetSizerAndFit(sizer);
+    }
+};
+
+}  // namespace
+
+CMFCRibbonBar::CMFCRibbonBar(bool replaceFrameCaption) : m_replaceFrameCaption(replaceFrameCaption) {}
+
+CMFCRibbonBar::~CMFCRibbonBar()
+{
+    DestroyKeytipWindows();
+}
+
+bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsigned /*id*/)
+{
+    if (!frame || !wxPanel::Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxTAB_TRAVERSAL | wxNO_BORDER, "ribbon"))
+        return false;
+    m_frame = frame;
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_appButtonWindow = new CRibbonCommandButton(this, 0, {}, wxBitmap(), wxSize(45, 45),
+                                                 CRibbonCommandButton::Round);
+    static_cast<CRibbonCommandButton*>(m_appButtonWindow)->SetOnClick([this] { ShowApplicationMenu(); });
+    m_quickAccessRow = new wxPanel(this, wxID_ANY);
+    m_quickAccessRow->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    m_quickAccessRow->SetMinSize(wxSize(-1, 24));
+    m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                                   wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    column->Add(m_quickAccessRow, 0, wxEXPAND);
+    column->Add(m_ribbon, 1, wxEXPAND);
+    sizer->Add(m_appButtonWindow, 0, wxALL, 2);
+    sizer->Add(column, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMFCRibbonBar::OnButtonClicked, this);
+    m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMFCRibbonBar::OnButtonDropdown, this);
+    m_ribbon->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { PositionTabRow(); });
+    });
+    Bind(wxEVT_IDLE, &CMFCRibbonBar::OnIdleTime, this);
+    frame->AttachRibbon(this);
+    return true;
+}
+
+// ---------------------------------------------------------------- building
+
+void CMFCRibbonBar::SetApplicationButton(CMFCRibbonApplicationButton* button, const wxSize& size)
+{
+    m_appButton = button;
+    m_appButtonSize = size;
+    m_dirty = true;
+}
+
+CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(const std::string& name, unsigned smallImagesId,
+                                                     unsigned largeImagesId, const wxSize& smallSize,
+                                                     const wxSize& largeSize)
+{
+    m_mainCategoryName = name;
+    m_mainCategory = std::make_unique<CMFCRibbonCategory>(name, smallImagesId, largeImagesId, smallSize, largeSize);
+    m_mainPanel = std::make_unique<CMFCRibbonMainPanel>();
+    m_dirty = true;
+    return m_mainPanel.get();
+}
+
+CMFCRibbonCategory* CMFCRibbonBar::AddCategory(const std::string& name, unsigned smallImagesId, unsigned largeImagesId,
+                                               const wxSize& smallSize, const wxSize& largeSize)
+{
+    m_categories.push_back(std::make_unique<CMFCRibbonCategory>(name, smallImagesId, largeImagesId, smallSize, largeSize));
+    m_dirty = true;
+    return m_categories.back().get();
+}
+
+void CMFCRibbonBar::AddToTabs(CMFCRibbonBaseElement* element)
+{
+    if (element)
+        m_tabElements.emplace_back(element);
+    m_dirty = true;
+}
+
+void CMFCRibbonBar::SetQuickAccessCommands(const std::vector<unsigned>& commands, bool recalcLayout)
+{
+    m_quickAccess = commands;
+    m_dirty = true;
+    if (recalcLayout)
+        RecalcLayout();
+}
+
+void CMFCRibbonBar::RecalcLayout()
+{
+    if (m_dirty)
+        Realize();
+}
+
+CMFCRibbonCategory* CMFCRibbonBar::GetCategory(int index) const
+{
+    if (index < 0 || index >= GetCategoryCount())
+        return nullptr;
+    return m_categories[static_cast<size_t>(index)].get();
+}
+
+CMFCRibbonCategory* CMFCRibbonBar::GetActiveCategory() const
+{
+    if (m_categories.empty())
+        return nullptr;
+    int active = m_ribbon ? m_ribbon->GetActivePage() : 0;
+    if (active < 0 || active >= GetCategoryCount())
+        active = 0;
+    return m_categories[static_cast<size_t>(active)].get();
+}
+
+CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(unsigned id) const
+{
+    std::function<CMFCRibbonBaseElement*(const std::vector<std::unique_ptr<CMFCRibbonBaseElement>>&)> search =
+        [&](const auto& elements) -> CMFCRibbonBaseElement* {
+        for (const auto& element : elements) {
+            if (element->GetID() == id)
+                return element.get();
+            if (auto* button = dynamic_cast<CMFCRibbonButton*>(element.get()))
+                if (auto* found = search(button->GetSubItems()))
+                    return found;
+        }
+        return nullptr;
+    };
+    if (m_mainPanel) {
+        if (auto* found = search(m_mainPanel->GetElements()))
+            return found;
+        for (const auto& button : m_mainPanel->GetBottomButtons())
+            if (button->GetID() == id)
+                return button.get();
+    }
+    for (const auto& category : m_categories)
+        for (const auto& panel : category->GetPanels())
+            if (auto* found = search(panel->GetElements()))
+                return found;
+    return search(m_tabElements);
+}
+
+wxWindow* CMFCRibbonBar::GetElementWindow(unsigned id) const
+{
+    auto it = m_elementWindows.find(id);
+    return it == m_elementWindows.end() ? nullptr : it->second;
+}
+
+wxWindow* CMFCRibbonBar::GetApplicationButtonWindow() const
+{
+    return m_appButtonWindow;
+}
+
+wxBitmap CMFCRibbonBar::ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const
+{
+    return large ? category.GetLargeImages().GetImage(largeIndex) : category.GetSmallImages().GetImage(smallIndex);
+}
+
+void CMFCRibbonBar::Realize()
+{
+    m_dirty = false;
+    if (!m_ribbon)
+        return;
+    Freeze();
+    if (m_appButton) {
+        CMFCToolBarImages image;
+        image.SetImageSize(wxSize(25, 28));
+        image.Load(m_appButton->GetImageResource());
+        auto* button = static_cast<CRibbonCommandButton*>(m_appButtonWindow);
+        button->SetPicture(image.GetImage(0));
+        button->SetMinSize(m_appButtonSize);
+        button->SetSize(m_appButtonSize);
+        button->SetToolTip(wxString::FromUTF8(m_appButton->GetToolTipText()));
+    }
+    m_appButtonWindow->Show(m_appButton != nullptr);
+    m_elementWindows.clear();
+    BuildQuickAccessRow();
+    BuildCategories();
+    BuildTabRow();
+    if (CMFCVisualManager* look = CMFCVisualManager::GetInstance())
+        ApplyLook(*look);
+    Layout();
+    Thaw();
+    if (m_frame) {
+        wxAuiPaneInfo& info = m_frame->GetDockingManager().GetPane(this);
+        if (info.IsOk()) {
+            info.MinSize(wxSize(-1, GetBestSize().y)).BestSize(wxSize(-1, GetBestSize().y));
+            m_frame->GetDockingManager().Update();
+        }
+    }
+    CallAfter([this] { PositionTabRow(); });
+}
+
+void CMFCRibbonBar::BuildQuickAccessRow()
+{
+    m_quickAccessRow->DestroyChildren();
+    wxSizer* sizer = m_quickAccessRow->GetSizer();
+    sizer->Clear(false);
+    const CMFCRibbonCategory* source = m_mainCategory.get();
+    for (unsigned id : m_quickAccess) {
+        wxBitmap picture;
+        std::string label;
+        if (auto* element = dynamic_cast<CMFCRibbonButton*>(FindByID(id))) {
+            label = element->GetDisplayText();
+            if (source)
+                picture = source->GetSmallImages().GetImage(element->GetSmallImageIndex());
+        }
+        if (!picture.IsOk())
+            picture = BlankBitmap(16);
+        auto* button = new CRibbonCommandButton(m_quickAccessRow, id, {}, picture, wxSize(24, 22));
+        std::string tip = resources::PromptTitle(id);
+        button->SetToolTip(wxString::FromUTF8(tip.empty() ? label : tip));
+        button->SetOnClick([this, id] { ExecuteCommand(id); });
+        sizer->Add(button, 0, wxRIGHT, 1);
+        m_elementWindows.emplace(1000000 + id, button);  // quick access copies have their own key
+    }
+    m_quickAccessRow->Layout();
+}
+
+void CMFCRibbonBar::BuildCategories()
+{
+    for (auto* window : m_tabRowWindows)
+        window->Destroy();
+    m_tabRowWindows.clear();
+    m_ribbon->ClearPages();
+    m_buttonBars.clear();
+    m_checkBoxes.clear();
+    for (const auto& category : m_categories) {
+        auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
+        for (const auto& panel : category->GetPanels()) {
+            wxBitmap icon = panel->GetIcon().IsOk() ? panel->GetIcon() : BlankBitmap(16);
+            auto* ribbonPanel = new wxRibbonPanel(page, wxID_ANY, wxString::FromUTF8(panel->GetDisplayName()), icon,
+                                                  wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+            wxRibbonButtonBar* buttons = nullptr;
+            wxBoxSizer* checks = nullptr;
+            for (const auto& element : panel->GetElements()) {
+                if (auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get())) {
+                    if (!buttons)
+                        buttons = new wxRibbonButtonBar(ribbonPanel, wxID_ANY);
+                    bool large = button->GetLargeImageIndex() >= 0;
+                    wxBitmap big = category->GetLargeImages().GetImage(button->GetLargeImageIndex());
+                    wxBitmap small = category->GetSmallImages().GetImage(button->GetSmallImageIndex());
+                    if (!big.IsOk())
+                        big = small.IsOk() ? small : BlankBitmap(32);
+                    if (!small.IsOk())
+                        small = BlankBitmap(16);
+                    wxRibbonButtonKind kind = wxRIBBON_BUTTON_NORMAL;
+                    if (button->HasMenu())
+                        kind = button->IsDefaultCommand() ? wxRIBBON_BUTTON_HYBRID : wxRIBBON_BUTTON_DROPDOWN;
+                    std::string help = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
+                                                                        : button->GetDescription();
+                    buttons->AddButton(static_cast<int>(button->GetID()), wxString::FromUTF8(button->GetDisplayText()),
+                                       big, small, wxNullBitmap, wxNullBitmap, kind, wxString::FromUTF8(help));
+                    buttons->SetButtonMaxSizeClass(static_cast<int>(button->GetID()),
+                                                   large ? wxRIBBON_BUTTONBAR_BUTTON_LARGE
+                                                         : wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+                    if (large)
+                        buttons->SetButtonMinSizeClass(static_cast<int>(button->GetID()),
+                                                       wxRIBBON_BUTTONBAR_BUTTON_LARGE);
+                    m_buttonBars[buttons].push_back(button);
+                    m_elementWindows.emplace(button->GetID(), buttons);
+                } else if (element->GetKind() == CMFCRibbonBaseElement::Kind::CheckBox) {
+                    if (!checks)
+                        checks = new wxBoxSizer(wxVERTICAL);
+                    auto* box = new wxCheckBox(ribbonPanel, wxID_ANY,
+                                               wxString::FromUTF8(element->GetDisplayText()));
+                    unsigned id = element->GetID();
+                    box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
+                        ExecuteCommand(id);
+                        UpdateCommandStates();
+                    });
+                    checks->Add(box, 0, wxALL, 3);
+                    m_checkBoxes.emplace_back(box, id);
+                    m_elementWindows.emplace(id, box);
+                }
+            }
+            if (checks)
+                ribbonPanel->SetSizer(checks);
+            else if (buttons) {
+                auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+                sizer->Add(buttons, 1, wxEXPAND);
+                ribbonPanel->SetSizer(sizer);
+            }
+        }
+    }
+    m_ribbon->Realize();
+    if (!m_categories.empty())
+        m_ribbon->SetActivePage(static_cast<size_t>(0));
+}
+
+void CMFCRibbonBar::BuildTabRow()
+{
+    for (auto* window : m_tabRowWindows)
+        window->Destroy();
+    m_tabRowWindows.clear();
+    for (const auto& element : m_tabElements) {
+        auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get());
+        if (!button)
+            continue;
+        unsigned id = button->GetID();
+        wxBitmap picture = button->GetPicture();
+        auto* window = new CRibbonCommandButton(m_ribbon, id, button->GetText(), picture,
+                                                button->GetText().empty() ? wxSize(22, 20) : wxDefaultSize);
+        window->SetDropdownArrow(button->HasMenu());
+        std::string tip = button->GetToolTipText();
+        if (!tip.empty() && !button->GetDescription().empty())
+            tip += "\n" + button->GetDescription();
+        else if (tip.empty())
+            tip = resources::PromptTitle(id);
+        if (!tip.empty())
+            window->SetToolTip(wxString::FromUTF8(tip));
+        if (button->HasMenu() && !button->IsDefaultCommand())
+            window->SetOnClick([this, id] { ShowElementMenu(id); });
+        else
+            window->SetOnClick([this, id] { ExecuteCommand(id); });
+        m_tabRowWindows.push_back(window);
+        m_elementWindows.emplace(id == static_cast<unsigned>(-1) ? 2000000 + m_tabRowWindows.size() : id, window);
+    }
+}
+
+void CMFCRibbonBar::PositionTabRow()
+{
+    if (!m_ribbon || m_tabRowWindows.empty())
+        return;
+    int tabHeight = 22;
+    if (m_ribbon->GetPageCount() > 0)
+        tabHeight = std::max(18, m_ribbon->GetPage(0)->GetPosition().y - 1);
+    int x = m_ribbon->GetClientSize().x - 4;
+    for (auto it = m_tabRowWindows.rbegin(); it != m_tabRowWindows.rend(); ++it) {
+        wxSize size = (*it)->GetBestSize();
+        size.y = std::min(size.y, tabHeight);
+        x -= size.x;
+        (*it)->SetSize(x, std::max(0, (tabHeight - size.y) / 2), size.x, size.y);
+        (*it)->Raise();
+        x -= 4;
+    }
+}
+
+// ---------------------------------------------------------------- running
+
+void CMFCRibbonBar::ExecuteCommand(unsigned id)
+{
+    HideKeytips();
+    if (m_frame && id != static_cast<unsigned>(-1) && id != 0)
+        m_frame->SendCommand(id);
+}
+
+void CMFCRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event)
+{
+    ExecuteCommand(static_cast<unsigned>(event.GetId()));
+}
+
+void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
+{
+    unsigned id = static_cast<unsigned>(event.GetId());
+    auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
+    if (!button || !button->GetMenuResource())
+        return;
+    if (wxMenu* menu = BuildMenuResource(button->GetMenuResource())) {
+        event.PopupMenu(menu);
+        delete menu;
+    }
+}
+
+wxMenu* CMFCRibbonBar::BuildMenuResource(unsigned menuId) const
+{
+    const resources::MenuResource* resource = resources::FindMenu(menuId);
+    if (!resource)
+        return nullptr;
+    std::function<void(wxMenu*, const std::vector<resources::MenuItem>&)> fill = [&](wxMenu* menu, const auto& items) {
+        for (const auto& item : items) {
+            if (item.separator)
+                menu->AppendSeparator();
+            else if (item.IsPopup()) {
+                auto* sub = new wxMenu;
+                fill(sub, item.children);
+                menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
+            } else if (item.id >= 210 && item.id <= 218)
+                menu->AppendRadioItem(static_cast<int>(item.id), wxString::FromUTF8(item.text));
+            else
+                menu->Append(static_cast<int>(item.id), wxString::FromUTF8(item.text));
+        }
+    };
+    auto* menu = new wxMenu;
+    // A menu resource with one popup is shown as that popup's items.
+    if (resource->items.size() == 1 && resource->items[0].IsPopup())
+        fill(menu, resource->items[0].children);
+    else
+        fill(menu, resource->items);
+    return menu;
+}
+
+void CMFCRibbonBar::ShowElementMenu(unsigned id)
+{
+    HideKeytips();
+    auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
+    if (!button || !button->GetMenuResource())
+        return;
+    wxMenu* menu = BuildMenuResource(button->GetMenuResource());
+    if (!menu)
+        return;
+    wxWindow* window = GetElementWindow(id);
+    if (!window) {
+        for (size_t i = 0; i < m_tabElements.size(); ++i)
+            if (m_tabElements[i].get() == button && i < m_tabRowWindows.size())
+                window = m_tabRowWindows[i];
+    }
+    if (!window)
+        window = this;
+    wxPoint at(0, window->GetSize().y);
+    if (button->IsMenuRightAligned()) {
+        // The menu's right edge goes under the button's right edge.
+        wxClientDC dc(window);
+        int widest = 0;
+        for (const auto* item : menu->GetMenuItems())
+            widest = std::max(widest, dc.GetTextExtent(item->GetItemLabelText()).x);
+        at.x = window->GetSize().x - (widest + 60);
+    }
+    m_frame->PopupMenu(menu, m_frame->ScreenToClient(window->ClientToScreen(at)));
+    delete menu;
+}
+
+void CMFCRibbonBar::ShowApplicationMenu()
+{
+    HideKeytips();
+    if (!m_mainPanel)
+        return;
+    CloseApplicationMenu();
+    std::vector<std::string> recent;
+    if (CWinAppEx* app = CWinAppEx::GetApp(); app && app->GetRecentFileList())
+        for (size_t i = 0; i < app->GetRecentFileList()->GetCount(); ++i)
+            recent.push_back(app->GetRecentFileList()->GetHistoryFile(i).utf8_string());
+    LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
+    m_appMenu = new CRibbonApplicationMenu(this, *m_mainPanel, recent, palette);
+    m_appMenu->ShowBelow(m_appButtonWindow);
+}
+
+void CMFCRibbonBar::CloseApplicationMenu()
+{
+    if (!m_appMenu)
+        return;
+    CRibbonApplicationMenu* menu = m_appMenu;
+    m_appMenu = nullptr;
+    if (menu->IsShown())
+        menu->Dismiss();
+    menu->Destroy();
+}
+
+void CMFCRibbonBar::UpdateCommandStates()
+{
+    if (!m_frame)
+        return;
+    for (auto& [box, id] : m_checkBoxes) {
+        CMDIFrameWndEx::CommandState state = m_frame->QueryCommandState(id);
+        if (box->GetValue() != state.checked)
+            box->SetValue(state.checked);
+        if (box->IsEnabled() != state.enabled)
+            box->Enable(state.enabled);
+    }
+    for (auto& [bar, buttons] : m_buttonBars)
+        for (const auto* button : buttons) {
+            CMDIFrameWndEx::CommandState state = m_frame->QueryCommandState(button->GetID());
+            bar->EnableButton(static_cast<int>(button->GetID()), state.enabled);
+        }
+}
+
+void CMFCRibbonBar::OnIdleTime(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_dirty)
+        Realize();
+    long now = wxGetLocalTimeMillis().GetLo();
+    if (now - m_lastUpdate >= kUpdateIntervalMs || now < m_lastUpdate) {
+        m_lastUpdate = now;
+        UpdateCommandStates();
+    }
+}
+
+// ---------------------------------------------------------------- keytips
+
+void CMFCRibbonBar::CollectKeytipTargets(int level, std::vector<KeytipTarget>& targets) const
+{
+    auto* self = const_cast<CMFCRibbonBar*>(this);
+    if (level == 1) {
+        if (m_appButton && !m_appButton->GetKeys().empty())
+            targets.push_back({m_appButton->GetKeys(), m_mainCategoryName, m_appButtonWindow, {},
+                               [self] { self->ShowApplicationMenu(); }});
+        for (size_t i = 0; i < m_categories.size(); ++i) {
+            std::string keys = m_categories[i]->GetKeys();
+            if (keys.empty())
+                continue;
+            wxRect tab;
+            if (m_ribbon && i < m_ribbon->GetPageCount()) {
+                int tabHeight = std::max(18, m_ribbon->GetPage(0)->GetPosition().y);
+                tab = wxRect(8 + 60 * static_cast<int>(i), 0, 60, tabHeight);
+            }
+            size_t index = i;
+            targets.push_back({keys, m_categories[i]->GetDisplayName(), m_ribbon, tab, [self, index] {
+                                   self->m_ribbon->SetActivePage(index);
+                                   self->m_keytipLevel = 2;
+                                   self->ShowKeytipWindows();
+                               }});
+        }
+        int number = 1;
+        for (unsigned id : m_quickAccess) {
+            auto it = m_elementWindows.find(1000000 + id);
+            targets.push_back({std::to_string(number++), resources::PromptTitle(id),
+                               it == m_elementWindows.end() ? nullptr : it->second, {},
+                               [self, id] { self->ExecuteCommand(id); }});
+        }
+        for (size_t i = 0; i < m_tabElements.size(); ++i) {
+            const auto& element = m_tabElements[i];
+            if (element->GetKeys().empty())
+                continue;
+            unsigned id = element->GetID();
+            auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get());
+            bool menuOnly = button && button->HasMenu() && !button->IsDefaultCommand();
+            targets.push_back({element->GetKeys(), element->GetDisplayText(),
+                               i < m_tabRowWindows.size() ? m_tabRowWindows[i] : nullptr, {},
+                               [self, id, menuOnly] {
+                                   if (menuOnly)
+                                       self->ShowElementMenu(id);
+                                   else
+                                       self->ExecuteCommand(id);
+                               }});
+        }
+        return;
+    }
+    // Level 2: the active category's elements.
+    CMFCRibbonCategory* category = GetActiveCategory();
+    if (!category)
+        return;
+    for (const auto& panel : category->GetPanels()) {
+        for (const auto& element : panel->GetElements()) {
+            if (element->GetKeys().empty())
+                continue;
+            unsigned id = element->GetID();
+            wxWindow* window = GetElementWindow(id);
+            wxRect rect;
+            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(window)) {
+                for (size_t i = 0; i < bar->GetButtonCount(); ++i)
+                    if (bar->GetItemId(bar->GetItem(i)) == static_cast<int>(id))
+                        rect = bar->GetItemRect(static_cast<int>(id));
+            }
+            auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get());
+            bool menuOnly = button && button->HasMenu() && !button->IsDefaultCommand();
+            targets.push_back({element->GetKeys(), element->GetDisplayText(), window, rect, [self, id, menuOnly] {
+                                   if (menuOnly)
+                                       self->ShowElementMenu(id);
+                                   else
+                                       self->ExecuteCommand(id);
+                               }});
+        }
+    }
+}
+
+void CMFCRibbonBar::ShowKeytips()
+{
+    CloseApplicationMenu();
+    m_keytipLevel = 1;
+    ShowKeytipWindows();
+}
+
+void CMFCRibbonBar::HideKeytips()
+{
+    m_keytipLevel = 0;
+    m_keytipTargets.clear();
+    DestroyKeytipWindows();
+}
+
+void CMFCRibbonBar::ShowKeytipWindows()
+{
+    DestroyKeytipWindows();
+    m_keytipTargets.clear();
+    CollectKeytipTargets(m_keytipLevel, m_keytipTargets);
+    for (const auto& target : m_keytipTargets) {
+        if (!target.window || !target.window->IsShownOnScreen())
+            continue;
+        auto* popup = new CKeytipPopup(this, target.keys);
+        wxRect rect = target.rect.IsEmpty() ? wxRect(wxPoint(0, 0), target.window->GetSize()) : target.rect;
+        wxPoint at = target.window->ClientToScreen(wxPoint(rect.x + rect.width / 2 - popup->GetSize().x / 2,
+                                                           rect.y + rect.height - popup->GetSize().y / 2));
+        popup->Position(at, wxSize(0, 0));
+        popup->Show();
+        m_keytipWindows.push_back(popup);
+    }
+}
+
+void CMFCRibbonBar::DestroyKeytipWindows()
+{
+    for (auto* window : m_keytipWindows)
+        window->Destroy();
+    m_keytipWindows.clear();
+}
+
+std::vector<CMFCRibbonBar::Keytip> CMFCRibbonBar::GetVisibleKeytips() const
+{
+    std::vector<Keytip> shown;
+    for (const auto& target : m_keytipTargets) {
+        wxRect rect;
+        if (target.window) {
+            rect = target.rect.IsEmpty() ? wxRect(wxPoint(0, 0), target.window->GetSize()) : target.rect;
+            rect.SetPosition(target.window->ClientToScreen(rect.GetPosition()));
+        }
+        shown.push_back({target.keys, target.name, rect});
+    }
+    return shown;
+}
+
+bool CMFCRibbonBar::OnKeytipKey(int keyCode)
+{
+    if (m_keytipLevel == 0)
+        return false;
+    if (keyCode == WXK_ESCAPE) {
+        if (m_keytipLevel > 1) {
+            m_keytipLevel = 1;
+            ShowKeytipWindows();
+        } else {
+            HideKeytips();
+        }
+        return true;
+    }
+    if (keyCode <= 0 || keyCode > 127)
+        return false;
+    std::string key(1, static_cast<char>(std::tolower(keyCode)));
+    for (const auto& target : m_keytipTargets) {
+        if (ToLower(target.keys) == key) {
+            auto action = target.action;
+            int levelBefore = m_keytipLevel;
+            if (levelBefore == 1 && !target.name.empty() && target.window == m_ribbon) {
+                action();  // a category: its keytips follow
+                return true;
+            }
+            HideKeytips();
+            action();
+            return true;
+        }
+    }
+    return true;  // keytips take every key while they show
+}
+
+bool CMFCRibbonBar::ProcessFrameKey(const wxKeyEvent& event)
+{
+    int code = event.GetKeyCode();
+    bool alone = !event.HasAnyModifiers() || (code == WXK_ALT && event.GetModifiers() == wxMOD_ALT);
+    if ((code == WXK_ALT || code == WXK_F10) && alone) {
+        if (AreKeytipsShown())
+            HideKeytips();
+        else
+            ShowKeytips();
+        return true;
+    }
+    if (!AreKeytipsShown())
+        return false;
+    if (event.HasAnyModifiers()) {
+        // Alt+Backspace and the like are accelerators, not keytips.
+        HideKeytips();
+        return false;
+    }
+    return OnKeytipKey(code);
+}
+
+// ---------------------------------------------------------------- state and look
+
+void CMFCRibbonBar::SaveState(CWinAppEx& app, const std::string& section) const
+{
+    std::string commands;
+    for (unsigned id : m_quickAccess)
+        commands += (commands.empty() ? "" : " ") + std::to_string(id);
+    app.WriteProfileString(section, "QuickAccess", commands);
+}
+
+void CMFCRibbonBar::LoadState(CWinAppEx& app, const std::string& section)
+{
+    std::string stored = app.GetProfileString(section, "QuickAccess");
+    if (stored.empty())
+        return;
+    std::vector<unsigned> commands;
+    size_t start = 0;
+    while (start < stored.size()) {
+        size_t end = stored.find(' ', start);
+        std::string word = stored.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        try {
+            unsigned long id = std::stoul(word);
+            if (FindByID(static_cast<unsigned>(id)))
+                commands.push_back(static_cast<unsigned>(id));
+        } catch (const std::exception&) {
+            return;  // a damaged value leaves the program's own commands
+        }
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (!commands.empty())
+        SetQuickAccessCommands(commands);
+}
+
+void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
+{
+    LookPalette palette = look.GetPalette();
+    SetBackgroundColour(palette.ribbonPrimary);
+    m_quickAccessRow->SetBackgroundColour(palette.frameBackground);
+    for (auto* child : m_quickAccessRow->GetChildren())
+        if (auto* button = dynamic_cast<CRibbonCommandButton*>(child))
+            button->SetColours(palette.frameBackground, palette.menuHighlight, palette.ribbonText);
+    if (auto* appButton = dynamic_cast<CRibbonCommandButton*>(m_appButtonWindow))
+        appButton->SetColours(palette.applicationButton, palette.applicationButton.ChangeLightness(130),
+                              palette.applicationButtonText);
+    for (auto* window : m_tabRowWindows)
+        if (auto* button = dynamic_cast<CRibbonCommandButton*>(window))
+            button->SetColours(palette.ribbonPrimary, palette.menuHighlight, palette.ribbonText);
+    if (m_ribbon) {
+        m_ribbon->SetArtProvider(look.CreateRibbonArt());
+        for (auto& [box, id] : m_checkBoxes)
+            box->SetForegroundColour(palette.ribbonText);
+        m_ribbon->Refresh();
+    }
+    Refresh();
+}

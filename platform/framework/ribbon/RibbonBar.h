@@ -1,0 +1,152 @@
+// The ribbon bar: the application button and menu, the quick access
+// commands, the category tabs with their panels (wxRibbonBar), elements in
+// the tab row, and keytips (Alt or F10 shows them, a letter runs them).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonElements.h"
+
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxRibbonButtonBarEvent;
+class wxCheckBox;
+class CMDIFrameWndEx;
+class CMFCVisualManager;
+class CRibbonApplicationMenu;
+class CRibbonCommandButton;
+class CKeytipWindow;
+
+enum : unsigned { AFX_IDW_RIBBON_BAR = 59398 };
+
+class CMFCRibbonBar : public wxPanel {
+public:
+    // `replaceFrameCaption`: the ribbon draws the window caption (kept for
+    // the record; the desktop draws the caption here).
+    explicit CMFCRibbonBar(bool replaceFrameCaption = true);
+    ~CMFCRibbonBar() override;
+
+    bool Create(CMDIFrameWndEx* frame, unsigned long style = 0, unsigned id = AFX_IDW_RIBBON_BAR);
+
+    // ---- building ----
+    void SetApplicationButton(CMFCRibbonApplicationButton* button, const wxSize& size);
+    CMFCRibbonMainPanel* AddMainCategory(const std::string& name, unsigned smallImagesId,
+                                         unsigned largeImagesId, const wxSize& smallSize = {16, 16},
+                                         const wxSize& largeSize = {32, 32});
+    CMFCRibbonCategory* AddCategory(const std::string& name, unsigned smallImagesId, unsigned largeImagesId,
+                                    const wxSize& smallSize = {16, 16}, const wxSize& largeSize = {32, 32});
+    // Elements in the tab row, to the right of the tabs; owned by the ribbon.
+    void AddToTabs(CMFCRibbonBaseElement* element);
+    void SetQuickAccessCommands(const std::vector<unsigned>& commands, bool recalcLayout = true);
+    // Builds the windows from what was added. Done on the first idle time
+    // after a change; callers that need the windows at once call it.
+    void RecalcLayout();
+
+    // ---- what was built ----
+    CMFCRibbonApplicationButton* GetApplicationButton() const { return m_appButton; }
+    wxSize GetApplicationButtonSize() const { return m_appButtonSize; }
+    const std::string& GetMainCategoryName() const { return m_mainCategoryName; }
+    const CMFCRibbonCategory* GetMainCategory() const { return m_mainCategory.get(); }
+    CMFCRibbonMainPanel* GetMainPanel() const { return m_mainPanel.get(); }
+    int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
+    CMFCRibbonCategory* GetCategory(int index) const;
+    CMFCRibbonCategory* GetActiveCategory() const;
+    const std::vector<std::unique_ptr<CMFCRibbonBaseElement>>& GetTabElements() const { return m_tabElements; }
+    const std::vector<unsigned>& GetQuickAccessCommands() const { return m_quickAccess; }
+    // The first element with this command, anywhere in the ribbon.
+    CMFCRibbonBaseElement* FindByID(unsigned id) const;
+    wxRibbonBar* GetRibbonControl() const { return m_ribbon; }
+    // The window showing an element (a check box, a tab-row button, ...).
+    wxWindow* GetElementWindow(unsigned id) const;
+    wxWindow* GetApplicationButtonWindow() const;
+
+    // ---- running ----
+    // Sends a command to the frame as the ribbon's controls do.
+    void ExecuteCommand(unsigned id);
+    void ShowApplicationMenu();
+    void CloseApplicationMenu();
+    CRibbonApplicationMenu* GetApplicationMenu() const { return m_appMenu; }
+    // Opens the drop-down of an element (menu resource or sub-items).
+    void ShowElementMenu(unsigned id);
+    // Refreshes check boxes and enabled states from the frame's update handlers.
+    void UpdateCommandStates();
+
+    // ---- keytips ----
+    struct Keytip {
+        std::string keys;
+        std::string target;  // what it belongs to, for the reader: "File", "Paste", ...
+        wxRect rect;         // where it shows, in screen coordinates
+    };
+    void ShowKeytips();      // the first level: application button, tabs, quick access, tab row
+    void HideKeytips();
+    bool AreKeytipsShown() const { return m_keytipLevel > 0; }
+    std::vector<Keytip> GetVisibleKeytips() const;
+    // A key while keytips show: true when it was taken.
+    bool OnKeytipKey(int keyCode);
+    // Keys of the frame pass here first (Alt and F10 toggle keytips).
+    bool ProcessFrameKey(const wxKeyEvent& event);
+
+    // ---- workspace state: the quick access commands ----
+    void SaveState(class CWinAppEx& app, const std::string& section) const;
+    void LoadState(class CWinAppEx& app, const std::string& section);
+
+    // ---- look ----
+    void ApplyLook(const CMFCVisualManager& look);
+
+    CMDIFrameWndEx* GetFrame() const { return m_frame; }
+
+private:
+    struct KeytipTarget {
+        std::string keys;
+        std::string name;
+        wxWindow* window = nullptr;
+        wxRect rect;  // within `window`; empty means the whole window
+        std::function<void()> action;
+    };
+
+    void Realize();
+    void BuildQuickAccessRow();
+    void BuildCategories();
+    void BuildTabRow();
+    void PositionTabRow();
+    void OnButtonClicked(wxRibbonButtonBarEvent& event);
+    void OnButtonDropdown(wxRibbonButtonBarEvent& event);
+    void OnIdleTime(wxIdleEvent& event);
+    void CollectKeytipTargets(int level, std::vector<KeytipTarget>& targets) const;
+    void ShowKeytipWindows();
+    void DestroyKeytipWindows();
+    wxBitmap ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const;
+    wxMenu* BuildMenuResource(unsigned menuId) const;
+
+    bool m_replaceFrameCaption;
+    CMDIFrameWndEx* m_frame = nullptr;
+    CMFCRibbonApplicationButton* m_appButton = nullptr;
+    wxSize m_appButtonSize{45, 45};
+    std::string m_mainCategoryName;
+    std::unique_ptr<CMFCRibbonCategory> m_mainCategory;
+    std::unique_ptr<CMFCRibbonMainPanel> m_mainPanel;
+    std::vector<std::unique_ptr<CMFCRibbonCategory>> m_categories;
+    std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_tabElements;
+    std::vector<unsigned> m_quickAccess;
+
+    bool m_dirty = true;
+    wxWindow* m_appButtonWindow = nullptr;
+    wxPanel* m_quickAccessRow = nullptr;
+    wxRibbonBar* m_ribbon = nullptr;
+    std::vector<wxWindow*> m_tabRowWindows;
+    std::map<unsigned, wxWindow*> m_elementWindows;
+    std::map<wxRibbonButtonBar*, std::vector<const CMFCRibbonButton*>> m_buttonBars;
+    std::vector<std::pair<wxCheckBox*, unsigned>> m_checkBoxes;
+    CRibbonApplicationMenu* m_appMenu = nullptr;
+    int m_keytipLevel = 0;
+    std::vector<KeytipTarget> m_keytipTargets;
+    std::vector<wxWindow*> m_keytipWindows;
+    long m_lastUpdate = 0;
+};

@@ -1,0 +1,134 @@
+#include "ribbon/RibbonCommandButton.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+#include "ribbon/RibbonCategory.h"
+
+CRibbonCommandButton::CRibbonCommandButton(wxWindow* parent, unsigned commandId, const std::string& label,
+                                           const wxBitmap& picture, const wxSize& size, Shape shape)
+    : wxControl(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+      m_commandId(commandId), m_labelText(StripMnemonic(label)), m_picture(picture), m_shape(shape)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (size != wxDefaultSize)
+        SetMinSize(size);
+    else
+        SetMinSize(DoGetBestSize());
+    Bind(wxEVT_PAINT, &CRibbonCommandButton::OnPaint, this);
+    Bind(wxEVT_ENTER_WINDOW, &CRibbonCommandButton::OnMouse, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CRibbonCommandButton::OnMouse, this);
+    Bind(wxEVT_LEFT_UP, &CRibbonCommandButton::OnMouse, this);
+}
+
+void CRibbonCommandButton::SetDescription(const std::string& description)
+{
+    m_description = description;
+    SetMinSize(DoGetBestSize());
+    Refresh();
+}
+
+void CRibbonCommandButton::SetColours(const wxColour& background, const wxColour& highlight, const wxColour& text)
+{
+    m_background = background;
+    m_highlight = highlight;
+    m_text = text;
+    Refresh();
+}
+
+void CRibbonCommandButton::Click()
+{
+    if (m_onClick)
+        m_onClick();
+}
+
+wxSize CRibbonCommandButton::DoGetBestSize() const
+{
+    if (m_shape == Round)
+        return {45, 45};
+    wxClientDC dc(const_cast<CRibbonCommandButton*>(this));
+    dc.SetFont(GetFont());
+    int width = 6, height = 20;
+    if (m_picture.IsOk()) {
+        width += m_picture.GetWidth() + 4;
+        height = std::max(height, m_picture.GetHeight() + 6);
+    }
+    if (!m_labelText.empty()) {
+        wxSize text = dc.GetTextExtent(wxString::FromUTF8(m_labelText));
+        int textWidth = text.x;
+        int textHeight = text.y;
+        if (!m_description.empty()) {
+            wxSize description = dc.GetTextExtent(wxString::FromUTF8(m_description));
+            textWidth = std::max(textWidth, description.x);
+            textHeight += description.y + 2;
+        }
+        width += textWidth + 6;
+        height = std::max(height, textHeight + 8);
+    }
+    if (m_arrow)
+        width += 12;
+    return {std::max(width, 20), height};
+}
+
+void CRibbonCommandButton::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(m_background));
+    dc.Clear();
+    if (m_shape == Round) {
+        wxColour fill = m_hover ? m_highlight : m_background;
+        dc.SetPen(wxPen(m_text, 1));
+        dc.SetBrush(wxBrush(fill));
+        dc.DrawEllipse(1, 1, size.x - 2, size.y - 2);
+        if (m_picture.IsOk())
+            dc.DrawBitmap(m_picture, (size.x - m_picture.GetWidth()) / 2, (size.y - m_picture.GetHeight()) / 2, true);
+        return;
+    }
+    if (m_hover) {
+        dc.SetPen(wxPen(m_highlight.ChangeLightness(80)));
+        dc.SetBrush(wxBrush(m_highlight));
+        dc.DrawRectangle(0, 0, size.x, size.y);
+    }
+    int x = 3;
+    if (m_picture.IsOk()) {
+        dc.DrawBitmap(m_picture, x, (size.y - m_picture.GetHeight()) / 2, true);
+        x += m_picture.GetWidth() + 4;
+    }
+    dc.SetTextForeground(m_text);
+    dc.SetFont(GetFont());
+    if (!m_labelText.empty()) {
+        wxString label = wxString::FromUTF8(m_labelText);
+        wxSize text = dc.GetTextExtent(label);
+        if (m_description.empty()) {
+            dc.DrawText(label, x + 3, (size.y - text.y) / 2);
+        } else {
+            wxFont bold = GetFont().Bold();
+            dc.SetFont(bold);
+            dc.DrawText(label, x + 3, 3);
+            dc.SetFont(GetFont());
+            dc.DrawText(wxString::FromUTF8(m_description), x + 3, 5 + text.y);
+        }
+    }
+    if (m_arrow) {
+        wxPoint points[3] = {{size.x - 11, size.y / 2 - 2}, {size.x - 5, size.y / 2 - 2}, {size.x - 8, size.y / 2 + 2}};
+        dc.SetPen(wxPen(m_text));
+        dc.SetBrush(wxBrush(m_text));
+        dc.DrawPolygon(3, points);
+    }
+}
+
+void CRibbonCommandButton::OnMouse(wxMouseEvent& event)
+{
+    if (event.Entering()) {
+        m_hover = true;
+        Refresh();
+        if (m_onHover)
+            m_onHover();
+    } else if (event.Leaving()) {
+        m_hover = false;
+        Refresh();
+    } else if (event.LeftUp()) {
+        Click();
+    }
+}

@@ -1,0 +1,53 @@
+// A flat, self-drawn button of the ribbon's own surfaces (application
+// button, quick access commands, tab-row elements, application menu rows):
+// a picture, a label and an optional description, highlighted under the
+// mouse, in the colours of the current look.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/control.h>
+
+class CRibbonCommandButton : public wxControl {
+public:
+    enum Shape { Flat, Round };
+
+    CRibbonCommandButton(wxWindow* parent, unsigned commandId, const std::string& label, const wxBitmap& picture,
+                         const wxSize& size = wxDefaultSize, Shape shape = Flat);
+
+    unsigned GetCommandId() const { return m_commandId; }
+    const std::string& GetCaptionText() const { return m_labelText; }
+    void SetDescription(const std::string& description);
+    const std::string& GetDescription() const { return m_description; }
+    void SetPicture(const wxBitmap& picture) { m_picture = picture; Refresh(); }
+    void SetDropdownArrow(bool arrow) { m_arrow = arrow; Refresh(); }
+    bool HasDropdownArrow() const { return m_arrow; }
+
+    void SetColours(const wxColour& background, const wxColour& highlight, const wxColour& text);
+    void SetOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
+    void SetOnHover(std::function<void()> onHover) { m_onHover = std::move(onHover); }
+    // Runs the click action, as a mouse click does.
+    void Click();
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+
+    unsigned m_commandId;
+    std::string m_labelText;
+    std::string m_description;
+    wxBitmap m_picture;
+    Shape m_shape;
+    bool m_arrow = false;
+    bool m_hover = false;
+    wxColour m_background{0xF0, 0xF0, 0xF0};
+    wxColour m_highlight{0xFF, 0xE6, 0xA0};
+    wxColour m_text{*wxBLACK};
+    std::function<void()> m_onClick;
+    std::function<void()> m_onHover;
+};
