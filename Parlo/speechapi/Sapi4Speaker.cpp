@@ -137,7 +137,9 @@ bool CSapi4Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
     attributes = nullptr;
   if (attributes != nullptr) SetAttributes(attributes, rate, volume, pitch);
 
-  if (m_audioFile->Set(AnsiToWide(wavPath), 1) != S_OK) {
+  // A path that is not valid text would name another file once converted.
+  const bool pathIsText = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, wavPath, -1, nullptr, 0) != 0;
+  if (!pathIsText || m_audioFile->Set(AnsiToWide(wavPath), 1) != S_OK) {
     SafeRelease(m_audioFile);
     SafeRelease(attributes);
     engine->Release();

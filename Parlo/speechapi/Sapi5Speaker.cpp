@@ -51,9 +51,10 @@ bool CSapi5Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
     if (spVoice->GetOutputStream(&currentOutput) != S_OK) break;
     if (FAILED(currentOutput->GetFormat(&formatId, &format))) break;
 
-    // A path that does not fit with its terminator is not handed on cut short.
+    // A path that does not fit with its terminator is not handed on cut short, and
+    // one that is not valid text would name another file: neither is bound.
     WCHAR widePath[kMaxPathUnits] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, wavPath, -1, widePath, kMaxPathUnits) == 0) break;
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, wavPath, -1, widePath, kMaxPathUnits) == 0) break;
 
     if (FAILED(SPBindToFile(widePath, SPFM_CREATE_ALWAYS, &fileStream, &formatId, format, SPFEI_ALL_EVENTS))) break;
     if (FAILED(spVoice->SetOutput(fileStream, 1))) break;

@@ -82,7 +82,7 @@ std::size_t WideLength(const WCHAR* text) {
   return n;
 }
 
-int MultiByteToWideChar(unsigned codePage, DWORD, const char* source, int sourceBytes, WCHAR* target,
+int MultiByteToWideChar(unsigned codePage, DWORD flags, const char* source, int sourceBytes, WCHAR* target,
                         int targetUnits) {
   if (!KnownCodePage(codePage) || source == nullptr || sourceBytes == 0 || sourceBytes < -1 || targetUnits < 0)
     return 0;
@@ -90,7 +90,14 @@ int MultiByteToWideChar(unsigned codePage, DWORD, const char* source, int source
   const auto* bytes = reinterpret_cast<const unsigned char*>(source);
   std::vector<WCHAR> converted;
   converted.reserve(length);
-  for (std::size_t i = 0; i < length;) AppendUtf16(converted, DecodeUtf8(bytes, length, i));
+  for (std::size_t i = 0; i < length;) {
+    const std::size_t at = i;
+    const char32_t c = DecodeUtf8(bytes, length, i);
+    // U+FFFD written out as such is text; one made for a bad byte is not
+    const bool malformed = c == kReplacement && !(i - at == 3 && bytes[at] == 0xEF && bytes[at + 1] == 0xBF);
+    if (malformed && (flags & MB_ERR_INVALID_CHARS)) return 0;
+    AppendUtf16(converted, c);
+  }
   return CopyOut(converted, target, targetUnits);
 }
 

@@ -162,6 +162,13 @@ TEST_F(ExportsTest, APathNoEngineCanWriteFailsEveryExport) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(ExportsTest, APathThatIsNotValidTextIsWrittenUnderItsOwnBytes) {
+  const std::string path = Path("caf\xE9.wav");  // a Latin-1 name, not UTF-8
+  ASSERT_EQ(SAPI5_SpeakToWave(path.c_str(), "Hello.", "", 50, 50, 50), 1);
+  EXPECT_TRUE(ReadWave(path).valid);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
 // Which engine the chain asks for, in order, when every one of them is missing.
 class ChainOrderTest : public ExportsTest {
  protected:

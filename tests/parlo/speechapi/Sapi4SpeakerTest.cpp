@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/speech/common/WideText.h"
@@ -101,6 +102,13 @@ TEST_F(Sapi4SpeakerTest, AFailureBeforeTheTextGivesFalseAndReleasesEverything) {
     EXPECT_EQ(fake_.log().calls.back(), step) << "went on after the failure";
     EXPECT_EQ(LiveComObjects(), objects_) << step;
   }
+}
+
+TEST_F(Sapi4SpeakerTest, APathThatIsNotValidTextIsNotHandedOn) {
+  CSapi4Speaker speaker;
+  EXPECT_FALSE(speaker.SpeakToWave("/tmp/caf\xE9.wav", "Hello", "Mike", 50, 50, 50));
+  EXPECT_EQ(std::count(fake_.log().calls.begin(), fake_.log().calls.end(), "Set"), 0);
+  EXPECT_EQ(fake_.log().calls.back(), "QueryAttributes");
 }
 
 TEST_F(Sapi4SpeakerTest, ARefusedTextIsNotWaitedFor) {

@@ -97,6 +97,12 @@ TEST_F(Sapi5SpeakerTest, APathTooLongForThePlatformIsNotBoundCutShort) {
   EXPECT_EQ(fake_.log().calls.back(), "GetFormat");
 }
 
+TEST_F(Sapi5SpeakerTest, APathThatIsNotValidTextIsNotBound) {
+  path_ = speechtest::UniqueTempPath("caf\xE9.wav");
+  EXPECT_FALSE(Speak());
+  EXPECT_EQ(fake_.log().calls.back(), "GetFormat");
+}
+
 TEST_F(Sapi5SpeakerTest, APathInAMissingFolderFailsAtTheBinding) {
   path_ = "/nonexistent-folder-for-speech/out.wav";
   EXPECT_FALSE(Speak());

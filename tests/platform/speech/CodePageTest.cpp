@@ -55,6 +55,12 @@ TEST(CodePage, MalformedBytesBecomeReplacementCharacters) {
   }
 }
 
+TEST(CodePage, MalformedBytesFailWhenAskedTo) {
+  WCHAR wide[16];
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "caf\xE9", -1, wide, 16), 0);
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, "\xEF\xBF\xBD ok", -1, wide, 16), 5);
+}
+
 TEST(CodePage, LoneSurrogateGoesNarrowAsReplacementCharacter) {
   const WCHAR lone[] = {u'x', 0xD800, u'y', 0};
   EXPECT_EQ(ToUtf8(lone), "x\xEF\xBF\xBDy");

@@ -51,7 +51,7 @@ inline WaveInfo ReadWave(const std::string& path) {
   info.dataBytes = u32(40);
   info.valid = tag(0, "RIFF") && tag(8, "WAVE") && tag(12, "fmt ") && u32(16) == 16 && tag(36, "data") &&
                u32(4) == 36 + info.dataBytes && bytes.size() == 44 + static_cast<std::size_t>(info.dataBytes);
-  if (info.valid && info.bitsPerSample == 16) {
+  if (info.valid && info.bitsPerSample == 16 && info.dataBytes >= 2) {
     info.samples.resize(info.dataBytes / 2);
     std::memcpy(info.samples.data(), &bytes[44], info.samples.size() * 2);
   }
