@@ -58,7 +58,6 @@ bool CHtmlView::Create(wxWindow* parent, wxWindowID id, const wxRect& rect, long
 
   m_browser->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlView::OnNavigating, this);
   m_browser->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
-  m_browser->Bind(wxEVT_WEBVIEW_ERROR, &CHtmlView::OnError, this);
   return true;
 }
 
@@ -72,7 +71,10 @@ void CHtmlView::Navigate2(const std::string& address) {
 
 READYSTATE CHtmlView::GetReadyState() const {
   if (!m_browser) return READYSTATE_UNINITIALIZED;
-  if (m_state == READYSTATE_LOADING && m_requestArrived && !m_browser->IsBusy())
+  // The loaded event of an earlier navigation can arrive late, so the browser
+  // must also be showing the address asked for.
+  if (m_state == READYSTATE_LOADING && m_requestArrived && !m_browser->IsBusy() &&
+      IsRequested(m_browser->GetCurrentURL()))
     m_state = READYSTATE_COMPLETE;  // stays complete until the next Navigate2
   return m_state;
 }
@@ -93,7 +95,6 @@ void CHtmlView::ReleaseBrowser() {
   if (!m_browser) return;
   m_browser->Unbind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlView::OnNavigating, this);
   m_browser->Unbind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
-  m_browser->Unbind(wxEVT_WEBVIEW_ERROR, &CHtmlView::OnError, this);
   m_browser = nullptr;
   m_state = READYSTATE_UNINITIALIZED;
 }
@@ -113,13 +114,9 @@ void CHtmlView::OnNavigating(wxWebViewEvent& event) {
   if (m_state == READYSTATE_LOADING && IsRequested(event.GetURL())) m_requestArrived = true;
 }
 
+// A failed load ends with a loaded event too, once the browser's error page
+// is in; a new navigation started before that would be lost.
 void CHtmlView::OnLoaded(wxWebViewEvent& event) {
-  if (m_state == READYSTATE_LOADING && IsRequested(event.GetURL())) m_requestArrived = true;
-  event.Skip();
-}
-
-// A failed load ends the navigation too: the browser shows its error page.
-void CHtmlView::OnError(wxWebViewEvent& event) {
   if (m_state == READYSTATE_LOADING && IsRequested(event.GetURL())) m_requestArrived = true;
   event.Skip();
 }

@@ -34,8 +34,8 @@ public:
   // is a file path (absolute, or relative to the current folder).
   void Navigate2(const std::string& address);
 
-  // Complete once the loaded (or failed) event for the address last asked
-  // for has arrived and the browser is no longer busy.
+  // Complete once the loaded event for the address last asked for has
+  // arrived, the browser shows that address and is no longer busy.
   READYSTATE GetReadyState() const;
 
   std::string GetLocationURL() const;
@@ -63,7 +63,6 @@ protected:
 private:
   void OnNavigating(wxWebViewEvent& event);
   void OnLoaded(wxWebViewEvent& event);
-  void OnError(wxWebViewEvent& event);
   bool IsRequested(const wxString& url) const;
 
   wxWebView* m_browser = nullptr;

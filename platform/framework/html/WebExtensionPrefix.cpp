@@ -2,9 +2,8 @@
 
 #include <wx/utils.h>
 #include <wx/version.h>
-#include <wx/webview.h>
 
-#include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,10 +54,21 @@ std::string LinkTarget(const std::string& link) {
 }  // namespace
 
 std::string FindWebExtensionFolder() {
-  Dl_info info {};
-  if (::dladdr(static_cast<const void*>(&wxWebViewBackendDefault), &info) == 0 || !info.dli_fname)
-    return {};
-  const std::string folder = ParentFolder(info.dli_fname) + "/wx/" + kWxVersionFolder;
+  // The folder of the loaded wx webview library; an address taken in the
+  // program could resolve to the program itself (copy relocations, PLT).
+  std::string library;
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("libwx_") != std::string::npos && name.find("webview") != std::string::npos) {
+          *static_cast<std::string*>(data) = name;
+          return 1;
+        }
+        return 0;
+      },
+      &library);
+  if (library.empty()) return {};
+  const std::string folder = ParentFolder(library) + "/wx/" + kWxVersionFolder;
   return IsDirectory(folder + "/web-extensions") ? folder : std::string();
 }
 
