@@ -162,6 +162,16 @@ TEST_F(ExportsTest, APathNoEngineCanWriteFailsEveryExport) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(ExportsTest, APathLongerThanThePlatformLimitIsLeftToTheNextEngine) {
+  fs::path deep = folder_;
+  for (int i = 0; i < 3; ++i) deep /= std::string(100, static_cast<char>('a' + i));
+  fs::create_directories(deep);
+  const std::string path = (deep / "out.wav").string();
+  ASSERT_GT(path.size(), 260u);
+  ASSERT_EQ(SAPI5_SpeakToWave(path.c_str(), "Hello.", "", 50, 50, 50), 1);
+  EXPECT_EQ(ReadWave(path).sampleRate, 16000u);  // flite's, not espeak-ng's
+}
+
 TEST_F(ExportsTest, APathThatIsNotValidTextIsWrittenUnderItsOwnBytes) {
   const std::string path = Path("caf\xE9.wav");  // a Latin-1 name, not UTF-8
   ASSERT_EQ(SAPI5_SpeakToWave(path.c_str(), "Hello.", "", 50, 50, 50), 1);

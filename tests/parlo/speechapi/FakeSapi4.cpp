@@ -147,7 +147,8 @@ class FakeModes final : public ITTSFindA, public ITTSEnumA {
     return left;
   }
   HRESULT Next(ULONG, TTSMODEINFOA* record, ULONG*) override {
-    if (next_ >= log_->modes.size()) return S_FALSE;
+    const std::size_t available = log_->modes.size() - (reset_ ? std::min(log_->shorterAfterReset, log_->modes.size()) : 0);
+    if (next_ >= available) return S_FALSE;
     std::memset(record, 0, sizeof *record);
     std::strcpy(record->szModeName, log_->modes[next_].c_str());
     record->gModeID = ModeId(next_++);
@@ -156,6 +157,7 @@ class FakeModes final : public ITTSFindA, public ITTSEnumA {
   HRESULT Skip(ULONG) override { return E_NOTIMPL; }
   HRESULT Reset() override {
     next_ = 0;
+    reset_ = true;
     log_->calls.push_back("Reset");
     return S_OK;
   }
@@ -182,6 +184,7 @@ class FakeModes final : public ITTSFindA, public ITTSEnumA {
   std::atomic<ULONG> refs_{1};
   Log log_;
   std::size_t next_ = 0;
+  bool reset_ = false;
 };
 
 template <class Object>

@@ -35,6 +35,7 @@ struct FakeSapi4Log {
   speech::DWORD textFlags = 0;
   speech::WORD realTime = 0;
   AudioEnd audioEnd = AudioEnd::Posted;
+  std::size_t shorterAfterReset = 0;  // modes the enumerator drops once it has been reset
   int flushes = 0;
 };
 

@@ -167,6 +167,18 @@ TEST_F(Sapi4SpeakerTest, GetVoicesListsTheModeNamesInOrder) {
   delete[] list;
 }
 
+TEST_F(Sapi4SpeakerTest, GetVoicesCountsOnlyTheModesItStored) {
+  fake_.log().shorterAfterReset = 1;  // a mode went away between the two passes
+  char** list = nullptr;
+  int count = 0;
+  CSapi4Speaker speaker;
+  ASSERT_TRUE(speaker.GetVoices(&list, &count));
+  ASSERT_EQ(count, 2);
+  EXPECT_STREQ(list[1], "Mike");
+  for (int i = 0; i < count; ++i) delete[] list[i];
+  delete[] list;
+}
+
 TEST_F(Sapi4SpeakerTest, GetVoicesFailures) {
   CSapi4Speaker speaker;
   char** list = reinterpret_cast<char**>(0x1);
