@@ -10,6 +10,7 @@
 
 #include "platform/speech/com/ClassIds.h"
 #include "platform/speech/com/ClassRegistry.h"
+#include "platform/speech/com/TaskMemory.h"
 #include "tests/platform/speech/WaveInfo.h"
 
 using speechtest::ReadBytes;
@@ -30,8 +31,13 @@ class ExportsTest : public testing::Test {
     unsetenv("QUILLABY_SPEECH_COM");
     folder_ = fs::temp_directory_path() / ("parlo_exports_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
+    objects_ = speech::LiveComObjects();
+    blocks_ = speech::OutstandingTaskMemBlocks();
   }
   void TearDown() override {
+    // The real engines' objects are all gone too when an export returns.
+    EXPECT_EQ(speech::LiveComObjects(), objects_);
+    EXPECT_EQ(speech::OutstandingTaskMemBlocks(), blocks_);
     unsetenv("QUILLABY_SPEECH_HIDE");
     unsetenv("QUILLABY_SPEECH_COM");
     fs::remove_all(folder_);
@@ -39,6 +45,8 @@ class ExportsTest : public testing::Test {
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   fs::path folder_;
+  long objects_ = 0;
+  long blocks_ = 0;
 };
 
 TEST_F(ExportsTest, Sapi5WritesEspeakAudioAndAHigherRateGivesAShorterFile) {
@@ -68,6 +76,20 @@ TEST_F(ExportsTest, Sapi4WritesFliteAudioAndAHigherRateGivesAShorterFile) {
 
   ASSERT_EQ(SAPI4_SpeakToWave(Path("kal.wav").c_str(), "Hello.", "kal", 50, 100, 50), 1);
   EXPECT_EQ(ReadWave(Path("kal.wav")).sampleRate, 8000u);
+}
+
+TEST_F(ExportsTest, VoiceAndVolumeReachBothEngines) {
+  for (SpeakExport speak : {SAPI5_SpeakToWave, SAPI4_SpeakToWave}) {
+    const bool sapi5 = speak == SAPI5_SpeakToWave;
+    const char* first = sapi5 ? "English (America)" : "slt";
+    const char* second = sapi5 ? "English (Great Britain)" : "awb";
+    ASSERT_EQ(speak(Path("a.wav").c_str(), kSentence, first, 50, 100, 50), 1);
+    ASSERT_EQ(speak(Path("b.wav").c_str(), kSentence, second, 50, 100, 50), 1);
+    ASSERT_EQ(speak(Path("quiet.wav").c_str(), kSentence, first, 50, 20, 50), 1);
+    const auto a = ReadWave(Path("a.wav"));
+    EXPECT_NE(a.samples, ReadWave(Path("b.wav")).samples) << first << " and " << second << " sound alike";
+    EXPECT_LT(ReadWave(Path("quiet.wav")).Loudness(), a.Loudness() * 0.5) << first;
+  }
 }
 
 TEST_F(ExportsTest, ListExportsListTheInstalledVoices) {
