@@ -201,6 +201,20 @@ TEST_F(ExportsTest, APathThatIsNotValidTextIsWrittenUnderItsOwnBytes) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+TEST_F(ExportsTest, NullArgumentsAreRefusedOrMeanAnyVoice) {
+  for (SpeakExport speak : {SAPI5_SpeakToWave, SAPI4_SpeakToWave, SpeakToWaveSomehow}) {
+    EXPECT_EQ(speak(nullptr, "Hello.", "", 50, 50, 50), 0);
+    EXPECT_EQ(speak(Path("x.wav").c_str(), nullptr, "", 50, 50, 50), 0);
+    EXPECT_EQ(speak(Path("x.wav").c_str(), "Hello.", nullptr, 50, 50, 50), 1);
+  }
+  int count = 0;
+  char** list = nullptr;
+  EXPECT_EQ(SAPI5_GetVoices(nullptr, &count), 0);
+  EXPECT_EQ(SAPI5_GetVoices(&list, nullptr), 0);
+  EXPECT_EQ(SAPI4_GetVoices(nullptr, &count), 0);
+  EXPECT_EQ(SAPI4_GetVoices(&list, nullptr), 0);
+}
+
 // Which engine the chain asks for, in order, when every one of them is missing.
 class ChainOrderTest : public ExportsTest {
  protected:
