@@ -50,8 +50,10 @@ BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, c
     if (m_hWnd || !parent)
         return FALSE;
     const wxRect area(rect.left, rect.top, rect.Width(), rect.Height());
-    // Window identifier 0 means "no particular identifier" to wx.
-    const int wxId = id == 0 ? wxID_ANY : static_cast<int>(id);
+    // wx takes identifiers below 32767 only; the class library's larger
+    // ones (the view pane is 0xE900) and 0 become "any".
+    const int wxId = id == 0 || id >= 32767 ? wxID_ANY : static_cast<int>(id);
+    m_nID = id;
     wxWindow* window = nullptr;
     if (className && *className) {
         window = CreateWindowOfClass(className, parent, wxId, area, style);

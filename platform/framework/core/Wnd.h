@@ -17,6 +17,8 @@ public:
     ~CWnd() override;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // The child-window identifier given on creation.
+    UINT GetDlgCtrlID() const { return m_nID; }
     // The wrapper of a window, or null when it has none.
     static CWnd* FromHandle(HWND window);
 
@@ -61,6 +63,7 @@ protected:
     void AttachWindow(HWND window);
 
     HWND m_hWnd = nullptr;
+    UINT m_nID = 0;
 
 private:
     void DetachWindow();

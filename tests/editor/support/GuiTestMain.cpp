@@ -1,0 +1,66 @@
+// The main of every GUI test program: lists tests without a display, runs
+// them inside a started wx (the program's own application object when it is
+// linked in, otherwise a plain one), then closes every window and cleans up.
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/debug.h>
+#include <wx/init.h>
+#include <wx/toplevel.h>
+
+#include "scintilla/ScintillaWindowClass.h"
+
+namespace {
+
+bool OnlyListing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    }
+    return false;
+}
+
+void CloseAllWindows()
+{
+    for (int round = 0; round < 10 && !wxTopLevelWindows.empty(); ++round) {
+        for (wxWindow* window : wxTopLevelWindows)
+            window->Close(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (OnlyListing(argc, argv))
+        return RUN_ALL_TESTS();
+
+    // A static application object of the program registered itself; it is
+    // not ours to delete, so it is detached again before the clean-up.
+    const bool staticApp = wxApp::GetInstance() != nullptr;
+    if (!staticApp)
+        wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    RegisterScintillaWindowClass();
+    // A failed wx check fails the running test instead of opening a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
+                          const wxString& message) {
+        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+            << "wx check failed in " << function.utf8_string() << ": " << condition.utf8_string() << " "
+            << message.utf8_string();
+    });
+
+    const int result = RUN_ALL_TESTS();
+
+    CloseAllWindows();
+    if (staticApp)
+        wxApp::SetInstance(nullptr);
+    wxEntryCleanup();
+    return result;
+}
