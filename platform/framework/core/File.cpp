@@ -7,6 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr std::size_t kWriteBuffer = 256 * 1024;
+
+} // namespace
+
 CFileException::Cause CFileException::CauseFromErrno(int error)
 {
     switch (error) {
@@ -52,6 +58,7 @@ CFile::~CFile()
 BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
 {
     Abort();
+    m_pending.reserve((flags & (modeWrite | modeReadWrite)) ? kWriteBuffer : 0);
     m_path = path ? path : "";
     int mode = O_RDONLY;
     if (flags & modeReadWrite)
@@ -93,6 +100,25 @@ UINT CFile::Read(void* buffer, UINT count)
 void CFile::Write(const void* buffer, UINT count)
 {
     const char* bytes = static_cast<const char*>(buffer);
+    if (m_pending.size() + count > kWriteBuffer)
+        Flush();
+    if (count >= kWriteBuffer) {
+        WriteThrough(bytes, count);
+        return;
+    }
+    m_pending.append(bytes, count);
+}
+
+void CFile::Flush()
+{
+    if (m_pending.empty())
+        return;
+    WriteThrough(m_pending.data(), m_pending.size());
+    m_pending.clear();
+}
+
+void CFile::WriteThrough(const char* bytes, std::size_t count)
+{
     while (count > 0) {
         const ssize_t put = ::write(m_fd, bytes, count);
         if (put < 0) {
@@ -101,7 +127,7 @@ void CFile::Write(const void* buffer, UINT count)
             Throw(errno);
         }
         bytes += put;
-        count -= static_cast<UINT>(put);
+        count -= static_cast<std::size_t>(put);
     }
 }
 
@@ -109,6 +135,12 @@ void CFile::Close()
 {
     if (m_fd < 0)
         return;
+    try {
+        Flush();
+    } catch (...) {
+        Abort();
+        throw;
+    }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
@@ -117,6 +149,7 @@ void CFile::Close()
 
 void CFile::Abort()
 {
+    m_pending.clear();
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;

@@ -48,10 +48,14 @@ public:
     BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
     // Reads up to count bytes; 0 at the end of the file. Throws on failure.
     UINT Read(void* buffer, UINT count);
-    // Writes all count bytes. Throws on failure.
+    // Writes all count bytes (collected in a buffer of the object, so that
+    // small blocks do not cost a system call each). Throws on failure.
     void Write(const void* buffer, UINT count);
-    // Throws when the data cannot be committed (a deferred write error).
+    // Writes what the buffer holds. Throws on failure.
+    void Flush();
+    // Flushes and closes. Throws when the data cannot be committed.
     void Close();
+    // Closes without writing what is still buffered.
     void Abort();
 
     std::string GetFilePath() const { return m_path; }
@@ -60,7 +64,9 @@ public:
 
 private:
     void Throw(int error) const;
+    void WriteThrough(const char* bytes, std::size_t count);
 
     int m_fd = -1;
     std::string m_path;
+    std::string m_pending;
 };
