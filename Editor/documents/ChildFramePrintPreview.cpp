@@ -1,4 +1,5 @@
-// The child frame's print commands while it shows the print preview.
+// The child frame's print commands while it shows the print preview: they
+// are handed to the preview (its own Print and Close commands).
 #include "core/CommandIds.h"
 #include "documents/ChildFrame.h"
 

@@ -1,15 +1,141 @@
-// Find and replace of the editor view.
-#include <wx/utils.h>
+// Find and replace of the editor view: the shared modeless dialog, searching
+// from the selection without wrapping around, and replacing one match or all.
+#include <cstring>
+
+#include <wx/settings.h>
+#include <wx/window.h>
 
 #include "core/WaitCursor.h"
+#include "findreplace/Beep.h"
+#include "findreplace/ScintillaFindReplaceDlg.h"
 #include "views/FindReplaceState.h"
 #include "views/ScintillaView.h"
 
-void CScintillaView::HandleFindNext(LPCTSTR, BOOL, BOOL, BOOL, BOOL) {}
+namespace {
+
+int SearchFlags(BOOL matchCase, BOOL wholeWord, BOOL regularExpression)
+{
+    int flags = 0;
+    if (matchCase)
+        flags |= SCFIND_MATCHCASE;
+    if (regularExpression)
+        flags |= SCFIND_REGEXP;
+    if (wholeWord)
+        flags |= SCFIND_WHOLEWORD;
+    return flags;
+}
+
+bool HasLineBreak(const CString& text)
+{
+    return text.find_first_of("\r\n") != CString::npos;
+}
+
+}  // namespace
+
+void CScintillaView::ShowFindReplaceDialog(BOOL findOnly)
+{
+    if (FindReplaceState.dialog && FindReplaceState.findOnly == findOnly) {
+        FindReplaceState.dialog->Raise();
+        FindReplaceState.dialog->Show();
+        return;
+    }
+    if (FindReplaceState.dialog) {
+        // Closing reports FR_DIALOGTERM to the dialog's owner, which forgets it.
+        FindReplaceState.dialog->Close(true);
+        FindReplaceState.dialog = nullptr;
+    }
+
+    CString findText = m_scintilla.ReadSelectedText();
+    if (findText.empty() || HasLineBreak(findText))
+        findText = FindReplaceState.findText;
+    const CString replaceText = FindReplaceState.replaceText;
+
+    CScintillaFindReplaceDlg* dialog = NewFindReplaceDialog();
+    FindReplaceState.dialog = dialog;
+    DWORD flags = 0;
+    if (FindReplaceState.searchDown)
+        flags |= FR_DOWN;
+    if (FindReplaceState.matchCase)
+        flags |= FR_MATCHCASE;
+    if (FindReplaceState.wholeWord)
+        flags |= FR_WHOLEWORD;
+    if (FindReplaceState.regularExpression)
+        dialog->regularExpression = true;
+
+    if (!dialog->Create(findOnly, findText.c_str(), replaceText.c_str(), flags, GetSafeHwnd())) {
+        FindReplaceState.dialog = nullptr;
+        // No window was made, so nothing will delete the object but us.
+        delete dialog;
+        return;
+    }
+    FindReplaceState.findOnly = findOnly;
+    dialog->Show();
+    dialog->Raise();
+}
+
+CScintillaFindReplaceDlg* CScintillaView::NewFindReplaceDialog()
+{
+    return new CScintillaFindReplaceDlg;
+}
+
+void CScintillaView::RetargetFindDialog()
+{
+    if (FindReplaceState.dialog)
+        FindReplaceState.dialog->SetOwner(GetSafeHwnd());
+}
+
+void CScintillaView::CloseFindDialog()
+{
+    if (FindReplaceState.dialog)
+        FindReplaceState.dialog->Close(true);
+}
+
+LRESULT CScintillaView::OnFindReplaceMessage(WPARAM, LPARAM lParam)
+{
+    auto* dialog = static_cast<CScintillaFindReplaceDlg*>(CFindReplaceDialog::GetNotifier(
+        reinterpret_cast<const void*>(lParam)));
+    if (!dialog)
+        return 0;
+    const unsigned long flags = dialog->m_fr.Flags;
+    const BOOL searchDown = (flags & FR_DOWN) ? TRUE : FALSE;
+    const BOOL matchCase = (flags & FR_MATCHCASE) ? TRUE : FALSE;
+    const BOOL wholeWord = (flags & FR_WHOLEWORD) ? TRUE : FALSE;
+    const BOOL regularExpression = dialog->regularExpression ? TRUE : FALSE;
+    if (flags & FR_DIALOGTERM) {
+        // A dialog that is already replaced by another must not clear it.
+        if (FindReplaceState.dialog == dialog)
+            FindReplaceState.dialog = nullptr;
+    } else if (flags & FR_FINDNEXT) {
+        HandleFindNext(dialog->GetFindString().c_str(), searchDown, matchCase, wholeWord, regularExpression);
+    } else if (flags & FR_REPLACE) {
+        HandleReplaceCurrent(dialog->GetFindString().c_str(), searchDown, matchCase, wholeWord, regularExpression,
+                             dialog->GetReplaceString().c_str());
+    } else if (flags & FR_REPLACEALL) {
+        HandleReplaceAll(dialog->GetFindString().c_str(), dialog->GetReplaceString().c_str(), matchCase, wholeWord,
+                         regularExpression);
+    }
+    return 0;
+}
+
+void CScintillaView::HandleFindNext(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
+                                    BOOL regularExpression)
+{
+    FindReplaceState.findText = findText;
+    FindReplaceState.searchDown = searchDown;
+    FindReplaceState.matchCase = matchCase;
+    FindReplaceState.wholeWord = wholeWord;
+    FindReplaceState.regularExpression = regularExpression;
+    // A copy: the search may end up changing the record (a nested command).
+    const CString text = FindReplaceState.findText;
+    if (SearchWithWaitCursor(text.c_str(), searchDown, matchCase, wholeWord, regularExpression))
+        MoveFindDialogClear();
+    else
+        ReportNotFound(text.c_str(), searchDown, matchCase, wholeWord, regularExpression, FALSE);
+}
 
 void CScintillaView::ReportNotFound(LPCTSTR, BOOL, BOOL, BOOL, BOOL, BOOL)
 {
-    wxBell();
+    MessageBeep(MB_ICONHAND);
 }
 
 BOOL CScintillaView::SearchWithWaitCursor(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
@@ -19,39 +145,158 @@ BOOL CScintillaView::SearchWithWaitCursor(LPCTSTR findText, BOOL searchDown, BOO
     return SearchAndSelect(findText, searchDown, matchCase, wholeWord, regularExpression);
 }
 
-void CScintillaView::ShowFindReplaceDialog(BOOL) {}
-
-BOOL CScintillaView::SearchAndSelect(LPCTSTR, BOOL, BOOL, BOOL, BOOL)
+BOOL CScintillaView::SearchAndSelect(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
+                                     BOOL regularExpression)
 {
-    return FALSE;
+    const long start = static_cast<long>(m_scintilla.Call(SCI_GETSELECTIONSTART));
+    const long end = static_cast<long>(m_scintilla.Call(SCI_GETSELECTIONEND));
+    Sci_TextToFind find{};
+    find.lpstrText = findText;
+    if (searchDown) {
+        // With a selection the search starts one character after its start,
+        // so overlapping matches are found. A character is a whole UTF-8
+        // sequence here, never half of one.
+        find.chrg.cpMin = start == end ? start : static_cast<long>(m_scintilla.Call(SCI_POSITIONAFTER, start));
+        find.chrg.cpMax = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
+    } else {
+        // Backwards from the selection's start: a match that ends where the
+        // selection begins is the previous one and is found.
+        find.chrg.cpMin = start;
+        find.chrg.cpMax = 0;
+    }
+    return FindRangeAndSelect(SearchFlags(matchCase, wholeWord, regularExpression), find) != -1 ? TRUE : FALSE;
 }
 
-void CScintillaView::HandleReplaceCurrent(LPCTSTR, BOOL, BOOL, BOOL, BOOL, LPCTSTR) {}
-
-void CScintillaView::HandleReplaceAll(LPCTSTR, LPCTSTR, BOOL, BOOL, BOOL) {}
-
-BOOL CScintillaView::SelectionMatches(LPCTSTR, BOOL, BOOL, BOOL)
+long CScintillaView::FindRangeAndSelect(int searchFlags, Sci_TextToFind& find)
 {
-    return FALSE;
+    const long found = static_cast<long>(m_scintilla.Call(SCI_FINDTEXT, static_cast<uptr_t>(searchFlags),
+                                                          reinterpret_cast<sptr_t>(&find)));
+    if (found != -1)
+        m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(find.chrgText.cpMin), find.chrgText.cpMax);
+    return found;
 }
 
-long CScintillaView::FindRangeAndSelect(int, Sci_TextToFind&)
+BOOL CScintillaView::SelectionMatches(LPCTSTR findText, BOOL matchCase, BOOL wholeWord, BOOL regularExpression)
 {
-    return -1;
+    const sptr_t start = m_scintilla.Call(SCI_GETSELECTIONSTART);
+    const sptr_t end = m_scintilla.Call(SCI_GETSELECTIONEND);
+    const std::size_t length = std::strlen(findText);
+    if (!regularExpression && static_cast<std::size_t>(end - start) != length)
+        return FALSE;
+    m_scintilla.Call(SCI_SETSEARCHFLAGS, static_cast<uptr_t>(SearchFlags(matchCase, wholeWord, regularExpression)));
+    m_scintilla.Call(SCI_TARGETFROMSELECTION);
+    const sptr_t found = m_scintilla.Call(SCI_SEARCHINTARGET, length, reinterpret_cast<sptr_t>(findText));
+    return found >= 0 && m_scintilla.Call(SCI_GETTARGETSTART) == start && m_scintilla.Call(SCI_GETTARGETEND) == end
+               ? TRUE
+               : FALSE;
 }
 
-void CScintillaView::MoveFindDialogClear() {}
+namespace {
 
-CScintillaFindReplaceDlg* CScintillaView::NewFindReplaceDialog()
+// Replaces the selected match: with a regular expression through the target
+// (tagged groups substituted, caret left at the start of the inserted
+// text), otherwise as the selection (caret after the inserted text).
+void ReplaceSelectedMatch(CScintillaCtrl& control, LPCTSTR replaceText, BOOL regularExpression)
 {
-    return nullptr;
+    if (regularExpression) {
+        control.Call(SCI_TARGETFROMSELECTION);
+        control.Call(SCI_REPLACETARGETRE, std::strlen(replaceText), reinterpret_cast<sptr_t>(replaceText));
+        const sptr_t insertedStart = control.Call(SCI_GETTARGETSTART);
+        control.Call(SCI_SETSEL, static_cast<uptr_t>(insertedStart), insertedStart);
+    } else {
+        control.Call(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(replaceText));
+    }
 }
 
-LRESULT CScintillaView::OnFindReplaceMessage(WPARAM, LPARAM)
+}  // namespace
+
+void CScintillaView::HandleReplaceCurrent(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
+                                          BOOL regularExpression, LPCTSTR replaceText)
 {
-    return 0;
+    FindReplaceState.findText = findText;
+    FindReplaceState.replaceText = replaceText;
+    FindReplaceState.searchDown = searchDown;
+    FindReplaceState.matchCase = matchCase;
+    FindReplaceState.wholeWord = wholeWord;
+    FindReplaceState.regularExpression = regularExpression;
+    const CString text = FindReplaceState.findText;
+    const CString replacement = FindReplaceState.replaceText;
+    if (SelectionMatches(text.c_str(), matchCase, wholeWord, regularExpression))
+        ReplaceSelectedMatch(m_scintilla, replacement.c_str(), regularExpression);
+    if (SearchWithWaitCursor(text.c_str(), searchDown, matchCase, wholeWord, regularExpression))
+        MoveFindDialogClear();
+    else
+        ReportNotFound(text.c_str(), searchDown, matchCase, wholeWord, regularExpression, TRUE);
 }
 
-void CScintillaView::RetargetFindDialog() {}
+void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOOL matchCase, BOOL wholeWord,
+                                      BOOL regularExpression)
+{
+    FindReplaceState.findText = findText;
+    FindReplaceState.replaceText = replaceText;
+    FindReplaceState.matchCase = matchCase;
+    FindReplaceState.wholeWord = wholeWord;
+    FindReplaceState.regularExpression = regularExpression;
+    FindReplaceState.searchDown = TRUE;
+    const CString text = FindReplaceState.findText;
+    const CString replacement = FindReplaceState.replaceText;
 
-void CScintillaView::CloseFindDialog() {}
+    CWaitCursor wait;
+    m_scintilla.Call(SCI_SETSEL, 0, 0);
+    m_scintilla.SendMessage(SCI_HIDESELECTION, 1);
+
+    // End of the text inserted by the last replacement, -1 before the first.
+    // An empty match right there is not taken: the search steps one
+    // character on, so that an expression that matches empty text (^, x*)
+    // replaces once per place and the loop ends.
+    sptr_t lastEnd = -1;
+    bool anyFound = false;
+    while (SearchAndSelect(text.c_str(), TRUE, matchCase, wholeWord, regularExpression)) {
+        anyFound = true;
+        const sptr_t matchStart = m_scintilla.Call(SCI_GETSELECTIONSTART);
+        const sptr_t matchEnd = m_scintilla.Call(SCI_GETSELECTIONEND);
+        const bool empty = matchStart == matchEnd;
+        if (empty && matchStart == lastEnd) {
+            if (matchStart >= m_scintilla.Call(SCI_GETLENGTH))
+                break;
+            const sptr_t next = m_scintilla.Call(SCI_POSITIONAFTER, static_cast<uptr_t>(matchStart));
+            m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(next), next);
+            lastEnd = -1;
+            continue;
+        }
+        ReplaceSelectedMatch(m_scintilla, replacement.c_str(), regularExpression);
+        if (regularExpression) {
+            const sptr_t targetEnd = m_scintilla.Call(SCI_GETTARGETEND);
+            m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(targetEnd), targetEnd);
+        }
+        lastEnd = m_scintilla.Call(SCI_GETSELECTIONEND);
+    }
+
+    m_scintilla.SendMessage(SCI_HIDESELECTION, 0);
+    if (!anyFound)
+        ReportNotFound(text.c_str(), TRUE, matchCase, wholeWord, regularExpression, TRUE);
+}
+
+void CScintillaView::MoveFindDialogClear()
+{
+    CScintillaFindReplaceDlg* dialog = FindReplaceState.dialog;
+    HWND viewWindow = GetSafeHwnd();
+    if (!dialog || !viewWindow)
+        return;
+    const sptr_t position = m_scintilla.Call(SCI_GETSELECTIONSTART);
+    const int x = static_cast<int>(m_scintilla.Call(SCI_POINTXFROMPOSITION, 0, position));
+    const int y = static_cast<int>(m_scintilla.Call(SCI_POINTYFROMPOSITION, 0, position));
+    const wxPoint point = viewWindow->ClientToScreen(wxPoint(x, y));
+
+    wxRect rect = dialog->GetScreenRect();
+    if (!rect.Contains(point))
+        return;
+    const int screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    const int bottom = rect.GetY() + rect.GetHeight();
+    if (point.y > rect.GetHeight())
+        rect.Offset(0, point.y - bottom - 20);
+    else if (rect.GetHeight() + point.y < screenHeight)
+        rect.Offset(0, point.y - rect.GetY() + 40);
+    dialog->SetSize(rect);
+    dialog->Refresh();
+}

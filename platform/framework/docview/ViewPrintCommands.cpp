@@ -1,16 +1,38 @@
-// The class library's Print and Print Preview commands of a view. The
-// printing layer supplies the print job; until a view overrides its hooks,
-// these only run the preparation hook.
+// The class library's Print and Print Preview commands of a view, run by
+// the printing layer. While the view's frame shows its print preview the
+// commands are left to the frame, which hands them to the preview.
 #include "docview/View.h"
 
 #include <wx/event.h>
 
-void CView::OnFilePrint(wxCommandEvent&)
+#include "core/CommandIds.h"
+#include "docview/MDIChildWndEx.h"
+#include "print/PrintJob.h"
+
+namespace {
+
+bool FrameShowsPreview(const CView* view)
 {
-    OnPreparePrinting(nullptr);
+    const CMDIChildWndEx* frame = view->GetParentFrame();
+    return frame && frame->IsPrintPreview();
 }
 
-void CView::OnFilePrintPreview(wxCommandEvent&)
+}  // namespace
+
+void CView::OnFilePrint(wxCommandEvent& event)
 {
-    OnPreparePrinting(nullptr);
+    if (FrameShowsPreview(this)) {
+        event.Skip();
+        return;
+    }
+    PrintViewDocument(this, event.GetId() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE);
+}
+
+void CView::OnFilePrintPreview(wxCommandEvent& event)
+{
+    if (FrameShowsPreview(this)) {
+        event.Skip();
+        return;
+    }
+    AFXPrintPreview(this);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The system's sound for a failed action. Tests watch the beeps through an
+// observer, since nothing else shows them.
+
+#include <functional>
+
+#include "core/WinTypes.h"
+
+constexpr UINT MB_ICONHAND = 0x0010;
+
+BOOL MessageBeep(UINT type);
+
+using BeepObserver = std::function<void(UINT type)>;
+// Replaces the observer (empty for none); returns the previous one.
+BeepObserver SetBeepObserver(BeepObserver observer);

@@ -1,0 +1,7 @@
+#pragma once
+// The find and replace dialog layouts that the dialog uses when its owner
+// enables no template of its own.
+
+#include "findreplace/DialogTemplate.h"
+
+const DialogTemplate* SystemFindReplaceTemplate(int templateId);

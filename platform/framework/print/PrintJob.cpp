@@ -1,0 +1,104 @@
+#include "print/PrintJob.h"
+
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include "core/CommandIds.h"
+#include "core/MessageBox.h"
+#include "docview/Document.h"
+#include "docview/MDIChildWndEx.h"
+#include "docview/View.h"
+#include "print/PrintInfo.h"
+#include "print/PrintService.h"
+#include "print/PrinterSettings.h"
+#include "print/ViewPrintout.h"
+
+namespace {
+
+wxString JobTitle(CView* view)
+{
+    CDocument* document = view->GetDocument();
+    return document ? wxString::FromUTF8(document->GetTitle()) : wxString();
+}
+
+void CopyDialogChoice(const wxPrintDialogData& chosen, CPrintInfo* info)
+{
+    PRINTDLG& pd = info->m_pPD->m_pd;
+    pd.Flags &= ~(PD_SELECTION | PD_PAGENUMS);
+    if (chosen.GetSelection()) {
+        pd.Flags |= PD_SELECTION;
+    } else if (!chosen.GetAllPages()) {
+        pd.Flags |= PD_PAGENUMS;
+        pd.nFromPage = static_cast<WORD>(chosen.GetFromPage());
+        pd.nToPage = static_cast<WORD>(chosen.GetToPage());
+    }
+    pd.nCopies = static_cast<WORD>(chosen.GetNoCopies());
+    info->m_pPD->GetDialogData() = chosen;
+}
+
+}  // namespace
+
+BOOL DoPreparePrinting(CView* view, CPrintInfo* info)
+{
+    if (!info)
+        return FALSE;
+    wxPrintDialogData& data = info->m_pPD->GetDialogData();
+    data.SetPrintData(AppPrinterSettings());
+    if (info->m_bPreview)
+        return TRUE;
+    if (!PrintServiceAvailable()) {
+        AfxMessageBox(NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (info->m_bDirect)
+        return TRUE;
+
+    const PRINTDLG& pd = info->m_pPD->m_pd;
+    data.SetMinPage(pd.nMinPage);
+    data.SetMaxPage(pd.nMaxPage);
+    data.SetFromPage(pd.nMinPage);
+    data.SetToPage(pd.nMaxPage);
+    data.EnablePageNumbers(!(pd.Flags & PD_NOPAGENUMS));
+    data.EnableSelection(!(pd.Flags & PD_NOSELECTION));
+    data.SetSelection((pd.Flags & PD_SELECTION) != 0);
+    data.SetAllPages(!(pd.Flags & (PD_SELECTION | PD_PAGENUMS)));
+    wxPrintDialog dialog(view ? view->GetSafeHwnd() : nullptr, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return FALSE;
+    CopyDialogChoice(dialog.GetPrintDialogData(), info);
+    return TRUE;
+}
+
+namespace {
+
+void RunPrintJob(CView* view, BOOL direct)
+{
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bDirect = direct;
+    if (!view->OnPreparePrinting(info.get()))
+        return;
+    wxPrintDialogData data(info->m_pPD->GetDialogData());
+    ViewPrintout printout(view, std::move(info), JobTitle(view));
+    wxPrinter printer(&data);
+    if (!printer.Print(view->GetSafeHwnd(), &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        AfxMessageBox("Failed to print the document.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void PrintViewDocument(CView* view, BOOL direct)
+{
+    if (!view)
+        return;
+    if (CMDIChildWndEx* frame = view->GetParentFrame(); frame && frame->IsPrintPreview()) {
+        frame->PostCommand(AFX_ID_PREVIEW_PRINT);
+        return;
+    }
+    RunPrintJob(view, direct);
+}
+
+// Used by the preview's Print button, which already is the preview.
+void PrintViewDocumentFromPreview(CView* view)
+{
+    RunPrintJob(view, FALSE);
+}

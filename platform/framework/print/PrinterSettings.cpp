@@ -1,0 +1,14 @@
+#include "print/PrinterSettings.h"
+
+#include <wx/cmndata.h>
+
+wxPrintData& AppPrinterSettings()
+{
+    static wxPrintData settings;
+    return settings;
+}
+
+void SelectAppPrinter(const wxPrintData& settings)
+{
+    AppPrinterSettings() = settings;
+}

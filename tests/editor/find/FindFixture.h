@@ -1,0 +1,30 @@
+#pragma once
+// Editor documents with text and selection set directly in the control, the
+// shared find state reset around each test, and the beeps counted.
+
+#include <string>
+
+#include "EditorFixture.h"
+#include "findreplace/Beep.h"
+#include "scintilla/ScintillaCtrl.h"
+
+class CScintillaView;
+
+class FindFixture : public EditorFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new document holding text, with the given selection (anchor, caret).
+    CEditorDoc* Script(const std::string& text, long selStart = 0, long selEnd = 0);
+    static std::string Text(CEditorDoc* document);
+    static void Select(CEditorDoc* document, long start, long end);
+    static long SelStart(CEditorDoc* document);
+    static long SelEnd(CEditorDoc* document);
+
+    int m_beeps = 0;
+
+private:
+    BeepObserver m_previousObserver;
+};
