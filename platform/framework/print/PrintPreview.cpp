@@ -1,11 +1,13 @@
 #include "print/PrintPreview.h"
 
 #include <map>
+#include <memory>
 
 #include <wx/cmndata.h>
 #include <wx/frame.h>
 #include <wx/print.h>
 
+#include "core/CommandIds.h"
 #include "core/MessageBox.h"
 #include "docview/Document.h"
 #include "docview/MDIChildWndEx.h"
@@ -20,9 +22,17 @@ void PrintViewDocumentFromPreview(CView* view);
 
 namespace {
 
+// The preview's own Print and Close commands, which reach the frame.
+struct PreviewCommands {
+    CMDIChildWndEx* frame;
+    void OnPrint(wxCommandEvent&) { PrintFromPreview(frame); }
+    void OnClose(wxCommandEvent&) { ClosePrintPreview(frame); }
+};
+
 struct OpenPreview {
     wxWeakRef<wxPreviewFrame> window;
     ViewPrintPreview* preview;  // owned by the window
+    std::shared_ptr<PreviewCommands> commands;
 };
 
 std::map<const CMDIChildWndEx*, OpenPreview>& Previews()
@@ -54,6 +64,12 @@ bool ViewPrintPreview::Print(bool)
         AfxMessageBox(NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    // Printing ends the preview, as the preview's job and the print job
+    // share the view's page starts.
+    if (auto* previewPrintout = dynamic_cast<ViewPrintout*>(GetPrintout()))
+        previewPrintout->EndJob();
+    if (wxFrame* window = GetFrame())
+        window->Close(true);
     PrintViewDocumentFromPreview(m_view);
     return true;
 }
@@ -106,19 +122,26 @@ BOOL AFXPrintPreview(CView* view)
     // Non-modal: a modal preview that is destroyed leaves its owner disabled.
     window->InitializeWithModality(wxPreviewFrame_NonModal);
 
-    Previews()[frame] = OpenPreview{window, preview};
-    if (frame)
+    auto commands = std::make_shared<PreviewCommands>(PreviewCommands{frame});
+    Previews()[frame] = OpenPreview{window, preview, commands};
+    if (frame) {
         frame->SetPrintPreview(TRUE);
+        frame->Bind(wxEVT_MENU, &PreviewCommands::OnPrint, commands.get(), AFX_ID_PREVIEW_PRINT);
+        frame->Bind(wxEVT_MENU, &PreviewCommands::OnClose, commands.get(), AFX_ID_PREVIEW_CLOSE);
+    }
     wxWeakRef<wxWindow> frameAlive(frame);
-    window->Bind(wxEVT_DESTROY, [frame, frameAlive, window](wxWindowDestroyEvent& event) {
+    window->Bind(wxEVT_DESTROY, [frame, frameAlive, window, commands](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() != window)
             return;
+        if (frameAlive) {
+            frame->SetPrintPreview(FALSE);
+            frame->Unbind(wxEVT_MENU, &PreviewCommands::OnPrint, commands.get(), AFX_ID_PREVIEW_PRINT);
+            frame->Unbind(wxEVT_MENU, &PreviewCommands::OnClose, commands.get(), AFX_ID_PREVIEW_CLOSE);
+        }
         auto found = Previews().find(frame);
         if (found != Previews().end() && (!found->second.window || found->second.window.get() == window))
             Previews().erase(found);
-        if (frameAlive)
-            frame->SetPrintPreview(FALSE);
     });
     // The preview shows one view's pages and goes when that view goes.
     wxWeakRef<wxPreviewFrame> previewAlive(window);

@@ -17,10 +17,16 @@ ViewPrintout::ViewPrintout(CView* view, std::unique_ptr<CPrintInfo> info, const 
 
 ViewPrintout::~ViewPrintout()
 {
+    EndJob();
+}
+
+void ViewPrintout::EndJob()
+{
     if (m_begun && GetView()) {
         CDC dc(&MeasuringFallback(), &MeasuringFallback(), CapsFor(MeasuringFallback(), PaperMillimetres()));
         m_view->OnEndPrinting(&dc, m_info.get());
     }
+    m_begun = false;
 }
 
 CView* ViewPrintout::GetView() const

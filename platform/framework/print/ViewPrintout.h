@@ -38,6 +38,9 @@ public:
     bool RenderPage(wxDC& dc, int page);
     // Lays out every page invisibly, so that the maximum page is known.
     void FindLastPage();
+    // Ends the view's part of the job now (it ends with the printout
+    // otherwise), so that another job may begin on the same view.
+    void EndJob();
 
     // Caps of a context for drawing a page of the given paper size in mm.
     static DeviceCaps CapsFor(wxDC& dc, wxSize paperMillimetres);

@@ -1,0 +1,147 @@
+// The print commands as the frame receives them: Print and Quick Print
+// report a missing print service instead of waiting on it; Print Preview
+// opens a non-modal preview that the frame's commands drive.
+#include <cstdlib>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/textctrl.h>
+
+#include "PrintFixture.h"
+#include "app/WinAppEx.h"
+#include "core/CommandIds.h"
+#include "documents/ChildFrame.h"
+#include "documents/EditorDoc.h"
+#include "print/PrintPreview.h"
+#include "print/PrintService.h"
+#include "views/EditorView.h"
+
+namespace {
+
+class PrintCommandsTest : public PrintFixture
+{
+protected:
+    int BoxesSaying(const std::string& text) const
+    {
+        int count = 0;
+        for (const ShownBox& box : m_boxes)
+            count += box.text == text ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(PrintCommandsTest, PrintAndQuickPrintReportAMissingPrintService)
+{
+    if (PrintServiceAvailable())
+        GTEST_SKIP() << "a print service runs here";
+    CEditorDoc* document = Script("int a;\n");
+    CChildFrame* frame = FrameOf(document);
+    for (int command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT}) {
+        SCOPED_TRACE(command);
+        m_boxes.clear();
+        EXPECT_TRUE(Command(frame, command));
+        Pump();
+        EXPECT_EQ(BoxesSaying(NoPrintServiceMessage()), 1);
+    }
+}
+
+TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
+{
+    CEditorDoc* document = Script(Lines(80));
+    CChildFrame* frame = FrameOf(document);
+    EXPECT_FALSE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+    Pump();
+    wxPreviewFrame* preview = PrintPreviewOf(frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(frame->IsPrintPreview());
+    EXPECT_TRUE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(m_frame->IsEnabled()) << "the main frame stays usable";
+
+    // What the user sees.
+    preview->SetSize(700, 900);
+    preview->Raise();
+    for (int i = 0; i < 5; ++i) {
+        Pump();
+        wxMilliSleep(50);
+    }
+    const wxSize size = preview->GetClientSize();
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxClientDC screen(preview);
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const char* folder = std::getenv("QUILLABY_SCREENSHOTS");
+    shot.SaveFile(std::string(folder ? folder : m_folder.c_str()) + "/print-preview.png", wxBITMAP_TYPE_PNG);
+
+    if (!PrintServiceAvailable()) {
+        // Print while previewing goes through the preview's own Print.
+        m_boxes.clear();
+        EXPECT_TRUE(Command(frame, ID_FILE_PRINT));
+        Pump();
+        EXPECT_EQ(BoxesSaying(NoPrintServiceMessage()), 1);
+        EXPECT_NE(PrintPreviewOf(frame), nullptr);
+    }
+
+    // Print Preview again closes the preview.
+    EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+    Pump();
+    EXPECT_EQ(PrintPreviewOf(frame), nullptr);
+    EXPECT_FALSE(frame->IsPrintPreview());
+    EXPECT_FALSE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
+}
+
+TEST_F(PrintCommandsTest, ClosingTheScriptClosesItsPreview)
+{
+    CEditorDoc* document = Script("x\n");
+    CChildFrame* frame = FrameOf(document);
+    Command(frame, ID_FILE_PRINT_PREVIEW);
+    Pump();
+    ASSERT_NE(PrintPreviewOf(frame), nullptr);
+    CloseAll();
+    Pump();
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_TRUE(!wxDynamicCast(window, wxPreviewFrame) || window->IsBeingDeleted());
+}
+
+TEST_F(PrintCommandsTest, PageSetupReadsAndStoresTheMarginsUnlessCancelled)
+{
+    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    CWinAppEx* app = AfxGetApp();
+    ASSERT_NE(app, nullptr);
+    app->WriteProfileInt("PageSetup", "LeftMargin", 1000);
+    app->WriteProfileInt("PageSetup", "TopMargin", 2000);
+    CEditorDoc* document = Script("x\n");
+    CEditorView* view = ViewOf(document);
+    view->m_metricUnits = TRUE;
+
+    // Cancelled: the margins read from the settings stay, nothing is written.
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxGenericPageSetupDialog*>(window))
+                dialog->EndModal(wxID_CANCEL);
+    });
+    Command(FrameOf(document), ID_FILE_PAGE_SETUP);
+    EXPECT_EQ(view->m_printMargins, CRect(1000, 2000, 0, 0));
+    EXPECT_EQ(app->GetProfileInt("PageSetup", "RightMargin", -1), -1);
+
+    // OK with a new left margin of 25 mm: the others keep their exact values.
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxGenericPageSetupDialog*>(window)) {
+                dialog->m_marginLeftText->SetValue("25");
+                dialog->TransferDataFromWindow();  // what its OK button does
+                dialog->EndModal(wxID_OK);
+            }
+    });
+    Command(FrameOf(document), ID_FILE_PAGE_SETUP);
+    EXPECT_EQ(view->m_printMargins, CRect(2500, 2000, 0, 0));
+    EXPECT_EQ(app->GetProfileInt("PageSetup", "LeftMargin", -1), 2500);
+    EXPECT_EQ(app->GetProfileInt("PageSetup", "TopMargin", -1), 2000);
+    EXPECT_EQ(app->GetProfileInt("PageSetup", "BottomMargin", -1), 0);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

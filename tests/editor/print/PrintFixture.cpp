@@ -1,0 +1,57 @@
+#include "PrintFixture.h"
+
+#include <wx/dcmemory.h>
+
+#include "documents/EditorDoc.h"
+#include "scintilla/ScintillaCtrl.h"
+#include "views/EditorView.h"
+
+CEditorDoc* PrintFixture::Script(const std::string& text)
+{
+    CEditorDoc* document = NewDocument();
+    if (document) {
+        CtrlOf(document).Call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+        CtrlOf(document).Call(SCI_SETSEL, 0, 0);
+    }
+    return document;
+}
+
+std::string PrintFixture::Lines(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    return text;
+}
+
+int PrintFixture::TextHeight()
+{
+    wxBitmap probe(1, 1);
+    wxMemoryDC dc(probe);
+    dc.SetFont(*wxNORMAL_FONT);
+    return dc.GetTextExtent("Page 1").GetHeight();
+}
+
+wxImage PrintFixture::BandReference(wxSize page, const std::string& text, bool header)
+{
+    wxBitmap bitmap(page.x, page.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(*wxNORMAL_FONT);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetTextForeground(*wxBLACK);
+        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        const int right = page.x - 1, bottom = page.y - 1;
+        const int h = 2 * dc.GetTextExtent(wxString::FromUTF8(text)).GetHeight();
+        if (header) {
+            dc.DrawText(wxString::FromUTF8(text), 0, h / 3);
+            dc.DrawLine(0, h - 5, right, h - 5);
+        } else {
+            dc.DrawText(wxString::FromUTF8(text), 0, bottom - 2 * h / 3);
+            dc.DrawLine(0, bottom - h + 5, right, bottom - h + 5);
+        }
+    }
+    return bitmap.ConvertToImage();
+}

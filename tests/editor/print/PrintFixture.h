@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "EditorFixture.h"
+#include "PageRendering.h"
+
+class PrintFixture : public EditorFixture
+{
+protected:
+    // A new document with the text, nothing selected.
+    CEditorDoc* Script(const std::string& text);
+    // "line 1\n" ... "line n\n".
+    static std::string Lines(int count);
+    // Height of the page font's text: the header and footer bands are twice it.
+    static int TextHeight();
+    // A white page with text and rule drawn as a page header or footer draws them.
+    static wxImage BandReference(wxSize page, const std::string& text, bool header);
+};
