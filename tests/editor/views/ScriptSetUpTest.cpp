@@ -181,14 +181,29 @@ TEST_F(ScriptSetUpTest, RealMouseClickInTheFoldMarginFolds)
     const int x = static_cast<int>(m_ctrl->Call(SCI_GETMARGINWIDTHN, 0) + m_ctrl->Call(SCI_GETMARGINWIDTHN, 1) + 8);
     const int y = static_cast<int>(m_ctrl->Call(SCI_POINTYFROMPOSITION, 0, start)
                                    + m_ctrl->Call(SCI_TEXTHEIGHT, header) / 2);
+    m_frame->Raise();
+    Pump();
+    const wxPoint target = stc->ClientToScreen(wxPoint(x, y));
+    // Programs sharing the display may cover the point; the click is then not ours to make.
+    if (wxFindWindowAtPoint(target) != stc)
+        GTEST_SKIP() << "another window covers the fold margin";
+    bool pressed = false;
+    auto onPress = [&pressed](wxMouseEvent& event) {
+        pressed = true;
+        event.Skip();
+    };
+    stc->Bind(wxEVT_LEFT_DOWN, onPress);
     wxUIActionSimulator mouse;
-    mouse.MouseMove(stc->ClientToScreen(wxPoint(x, y)));
+    mouse.MouseMove(target);
     Pump();
     mouse.MouseClick();
     for (int i = 0; i < 20 && m_ctrl->Call(SCI_GETFOLDEXPANDED, header); ++i) {
         wxMilliSleep(20);
         Pump();
     }
+    stc->Unbind(wxEVT_LEFT_DOWN, onPress);
+    if (!pressed)
+        GTEST_SKIP() << "the click went to another program's window on the shared display";
     EXPECT_EQ(m_ctrl->Call(SCI_GETFOLDEXPANDED, header), 0);
 }
 
