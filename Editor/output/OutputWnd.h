@@ -1,12 +1,32 @@
-// The output pane "Output" at the bottom of the main frame.
+// The output pane "Output": a dockable pane holding a tab control with one
+// tab, "Build", whose page is the result-page control.
 #pragma once
 
+#include <wx/font.h>
+
+#include "output/HtmlCtrl.h"
 #include "pane/DockablePane.h"
+#include "pane/TabCtrl.h"
 
 class COutputWnd : public CDockablePane {
 public:
-    COutputWnd() = default;
+    COutputWnd();
+    ~COutputWnd() override;
 
-    // Returns when the result page has loaded, or after its time-out.
-    void WaitForPageLoaded() {}
+    int OnCreate() override;
+    void OnSize(unsigned sizeType, int cx, int cy) override;
+
+    // Dispatches events until the result page has loaded completely, at
+    // most 3000 passes of about 10 ms. Returns early, without touching the
+    // pane again, when the result-page control is destroyed meanwhile.
+    void WaitForPageLoaded();
+
+    CHtmlCtrl& GetHtmlCtrl() { return m_wndHtml; }
+    CMFCTabCtrl& GetTabCtrl() { return m_wndTabs; }
+    const wxFont& GetPaneFont() const { return m_font; }
+
+private:
+    wxFont m_font;
+    CMFCTabCtrl m_wndTabs;
+    CHtmlCtrl m_wndHtml;
 };

@@ -9,6 +9,8 @@
 #include <wx/icon.h>
 #include <wx/panel.h>
 
+#include "core/WinTypes.h"
+
 class CMDIFrameWndEx;
 
 // Pane styles (the class library's AFX_CBRS_*).
@@ -22,13 +24,10 @@ enum : unsigned {
     AFX_CBRS_OUTLOOK_TABS = 0x40,
 };
 
-// Window styles a pane accepts; only the alignment bits change anything here.
-enum : unsigned long {
-    WS_CHILD = 0x40000000UL,
-    WS_VISIBLE = 0x10000000UL,
-    WS_CLIPSIBLINGS = 0x04000000UL,
-    WS_CLIPCHILDREN = 0x02000000UL,
-};
+// Further window styles a pane accepts; of all of them only WS_VISIBLE and
+// the alignment bits change anything here.
+constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 
 struct PaneRect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -1,0 +1,12 @@
+#include "output/PageWait.h"
+
+int WaitForPage(const PageWaitSteps& steps, int maxPasses)
+{
+    for (int pass = 1; pass <= maxPasses; ++pass) {
+        steps.dispatch();
+        if (steps.isComplete())
+            return pass;
+        steps.sleep();
+    }
+    return maxPasses;
+}
