@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "shell/DesktopEntry.h"
+#include "shell/FileTypeRegistration.h"
+
+using namespace quillaby::shell;
+
+namespace {
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ShellFileType Script()
+{
+    return {"CPP.Document", "CPP.Document", ".cpp", "/opt/quillaby editor/Editor", "text-x-c++src"};
+}
+
+}  // namespace
+
+TEST(FileTypeRegistration, WritesEntryMimeTypeAndAssociationUnderTheDataFolder)
+{
+    char folder[] = "/tmp/shell-registration-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string data = std::string(folder) + "/data";
+    RegisteredFiles files;
+    ASSERT_TRUE(RegisterShellFileTypes(Script(), true, data, &files));
+
+    const std::string entry = Read(files.desktopFile);
+    EXPECT_NE(entry.find("Exec=\"/opt/quillaby editor/Editor\" %F\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=\"/opt/quillaby editor/Editor\" -p %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=text/x-cpp-document;text/x-c++src;\n"), std::string::npos);
+    EXPECT_NE(Read(files.mimePackage).find("<glob pattern=\"*.cpp\"/>"), std::string::npos);
+    const std::string list = Read(files.mimeAppsList);
+    EXPECT_EQ(FindIniValue(list, "Default Applications", "text/x-cpp-document"), DesktopIdOf(Script()) + ";");
+
+    // Without the compatibility mode there is no print command.
+    ASSERT_TRUE(RegisterShellFileTypes(Script(), false, data, &files));
+    EXPECT_EQ(Read(files.desktopFile).find("-p %f"), std::string::npos);
+}
+
+TEST(FileTypeRegistration, RefusesAProgramPathADesktopEntryCannotHold)
+{
+    ShellFileType type = Script();
+    type.programPath = "/opt/bad\nExec=evil";
+    EXPECT_FALSE(RegisterShellFileTypes(type, true, "/tmp/never-written-by-this-test"));
+}
