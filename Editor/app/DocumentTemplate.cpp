@@ -1,9 +1,38 @@
 #include "app/DocumentTemplate.h"
 
-#include <wx/docview.h>
+#include "app/Resources.h"
+#include "docview/DocTemplate.h"
+#include "documents/ChildFrame.h"
+#include "documents/EditorDoc.h"
+#include "resources/resource.h"
+#include "views/EditorView.h"
 
-wxDocTemplate* CreateDocumentTemplate(wxDocManager& manager)
+namespace {
+
+// Field `index` of the template string: window title, document name,
+// file-new name, filter name, filter extension, type id, type name.
+std::string TemplateField(const std::string& text, int index)
 {
-    return new wxDocTemplate(&manager, "C++ Files (*.cpp)", "*.cpp", "", "cpp", "CPP.Document", "CPP.Document",
-                             wxCLASSINFO(wxDocument), wxCLASSINFO(wxView));
+    size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        start = text.find('\n', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    size_t end = text.find('\n', start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+}  // namespace
+
+wxDocTemplate* CreateDocumentTemplate(wxDocManager& /*manager*/)
+{
+    const std::string text = resources::LoadString(IDR_EDITORTYPE);
+    std::string extension = TemplateField(text, 4);
+    if (!extension.empty() && extension[0] == '.')
+        extension.erase(0, 1);
+    return new CMultiDocTemplate(IDR_EDITORTYPE, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame),
+                                 RUNTIME_CLASS(CEditorView), TemplateField(text, 3), "*." + extension, extension,
+                                 TemplateField(text, 5));
 }

@@ -5,6 +5,7 @@
 
 #include "app/WinAppEx.h"
 #include "os/ModulePath.h"
+#include "scintilla/ScintillaWindowClass.h"
 #include "shell/FileDropTarget.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/ShellOpen.h"
@@ -23,8 +24,9 @@ void OpenAll(CWinAppEx& app, const std::vector<std::string>& paths)
 void InitialiseEditingComponent()
 {
     // Scintilla and its lexer catalogue are linked into wx's styled-text
-    // library; its window class exists once the library is loaded. Nothing
-    // can fail here that the program could act on.
+    // library; what remains is the window class of the editing control. Its
+    // result is not needed: a view that cannot be made reports it itself.
+    RegisterScintillaWindowClass();
 }
 
 bool InitialiseOle()

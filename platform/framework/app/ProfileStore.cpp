@@ -7,7 +7,11 @@
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
+#include <wx/sstream.h>
 #include <wx/wfstream.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +36,37 @@ std::string ParentFolder(const std::string& path)
 {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string Trimmed(const std::string& text)
+{
+    size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string::npos)
+        return {};
+    size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(start, end - start + 1);
+}
+
+// Only the lines of a damaged file that say something: "[section]",
+// "name=value", comments and blank lines. Everything else is dropped, as is
+// text that is not UTF-8 (the file is ours and written as UTF-8).
+std::string WellFormedLines(const std::string& text)
+{
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::string trimmed = Trimmed(line);
+        bool keep = false;
+        if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#')
+            keep = true;
+        else if (trimmed[0] == '[')
+            keep = trimmed.back() == ']' && !Trimmed(trimmed.substr(1, trimmed.size() - 2)).empty();
+        else if (auto equals = trimmed.find('='); equals != std::string::npos)
+            keep = !Trimmed(trimmed.substr(0, equals)).empty();
+        if (keep && wxString::FromUTF8(trimmed).utf8_string() == trimmed)
+            kept += trimmed + "\n";
+    }
+    return kept;
 }
 
 }  // namespace
@@ -61,13 +96,17 @@ void CProfileStore::Reload()
                                                   wxEmptyString, 0);
         return;
     }
-    wxFileInputStream input(wxString::FromUTF8(m_path));
-    if (!input.IsOk()) {
+    std::ifstream file(m_path, std::ios::binary);
+    std::stringstream content;
+    if (file)
+        content << file.rdbuf();
+    if (!file || file.bad()) {
         m_protectedFromWrites = true;
         m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxEmptyString,
                                                   wxEmptyString, 0);
         return;
     }
+    wxStringInputStream input(wxString::FromUTF8(WellFormedLines(content.str())));
     m_config = std::make_unique<wxFileConfig>(input);
 }
 

@@ -1,11 +1,16 @@
 #include "app/WinAppEx.h"
 
+#include <cstdio>
+
 #include <wx/docview.h>
+#include <wx/filedlg.h>
 #include <wx/printdlg.h>
 
 #include "app/ProfileStore.h"
 #include "app/RecentFileList.h"
 #include "app/Resources.h"
+#include "docview/DocTemplate.h"
+#include "docview/Document.h"
 #include "frame/MDIFrameWndEx.h"
 
 namespace {
@@ -58,6 +63,10 @@ CWinAppEx::~CWinAppEx()
 {
     // The document manager goes in OnExit, while wx still runs; a program
     // that never ran the loop leaves it to the end of the process.
+    // The settings hold toolkit objects that must not be destroyed after the
+    // toolkit has been cleaned up (this object is a global): they are left
+    // to the end of the process.
+    (void)m_profile.release();
     if (g_app == this)
         g_app = nullptr;
     if (wxApp::GetInstance() == this)
@@ -72,10 +81,21 @@ bool CWinAppEx::OnInit()
 int CWinAppEx::OnExit()
 {
     int code = ExitInstance();
-    delete m_pDocManager;
-    m_pDocManager = nullptr;
-    wxApp::OnExit();
+    wxApp::OnExit();  // windows waiting for deletion go first: they still reach the documents
+    // A frame that outlives this (a start that failed) still points at the
+    // manager; it then stays until the process ends.
+    if (wxTopLevelWindows.IsEmpty()) {
+        delete m_pDocManager;
+        m_pDocManager = nullptr;
+    }
     return code;
+}
+
+void CWinAppEx::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                                const wxChar* msg)
+{
+    std::fprintf(stderr, "%s(%d): check \"%s\" failed in %s(): %s\n", wxString(file).utf8_str().data(), line,
+                 wxString(cond).utf8_str().data(), wxString(func).utf8_str().data(), wxString(msg).utf8_str().data());
 }
 
 bool CWinAppEx::InitInstance()
@@ -239,25 +259,55 @@ void CWinAppEx::AddDocTemplate(wxDocTemplate* docTemplate)
         m_pDocManager->AssociateTemplate(docTemplate);
 }
 
+namespace {
+
+CDocTemplate* FirstTemplate(wxDocManager* manager)
+{
+    if (!manager)
+        return nullptr;
+    for (auto* docTemplate : manager->GetTemplatesVector())
+        if (auto* ours = dynamic_cast<CDocTemplate*>(docTemplate))
+            return ours;
+    return nullptr;
+}
+
+}  // namespace
+
 wxDocument* CWinAppEx::OpenDocumentFile(const std::string& path)
 {
-    if (!m_pDocManager)
+    CDocTemplate* docTemplate = FirstTemplate(m_pDocManager);
+    if (!docTemplate || path.empty())
         return nullptr;
-    return m_pDocManager->CreateDocument(wxString::FromUTF8(path), 0);
+    CDocument* document = docTemplate->OpenDocumentFile(path.c_str());
+    return document ? document->GetWxDocument() : nullptr;
+}
+
+wxDocument* CWinAppEx::NewDocument()
+{
+    CDocTemplate* docTemplate = FirstTemplate(m_pDocManager);
+    if (!docTemplate)
+        return nullptr;
+    CDocument* document = docTemplate->OpenDocumentFile(nullptr);
+    return document ? document->GetWxDocument() : nullptr;
 }
 
 void CWinAppEx::OnFileNew()
 {
-    if (m_pDocManager)
-        m_pDocManager->CreateNewDocument();
+    NewDocument();
 }
 
 void CWinAppEx::OnFileOpen()
 {
-    if (!m_pDocManager)
+    CDocTemplate* docTemplate = FirstTemplate(m_pDocManager);
+    wxString filter = "All Files (*.*)|*";
+    if (docTemplate)
+        filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|" + filter;
+    wxFileDialog dialog(m_pMainWnd, "Open", m_lastOpenFolder, wxEmptyString, filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
         return;
-    wxCommandEvent event(wxEVT_MENU, wxID_OPEN);
-    m_pDocManager->OnFileOpen(event);
+    m_lastOpenFolder = dialog.GetDirectory();
+    OpenDocumentFile(dialog.GetPath().utf8_string());
 }
 
 void CWinAppEx::OnFilePrintSetup()
@@ -295,9 +345,7 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
 {
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
-        if (m_pDocManager)
-            return m_pDocManager->CreateNewDocument() != nullptr;
-        return false;
+        return NewDocument() != nullptr;
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(info.m_strFileName) != nullptr;
     case CCommandLineInfo::FilePrint:
@@ -307,8 +355,8 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
             return false;
         if (auto* frame = GetMainFrame())
             frame->SendCommand(57608);  // print with the current options
-        document->Close();
-        document->DeleteAllViews();
+        if (document->Close())
+            document->DeleteAllViews();
         // A print request ends the program once printed.
         return false;
     }

@@ -32,6 +32,10 @@ public:
     // wx's entry points run the class library's ones.
     bool OnInit() override;
     int OnExit() override;
+    // A failed toolkit check is reported on the standard error stream, never
+    // in a modal box that would stop the program.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override;
 
     // Base: creates the document manager. Overrides call it first.
     virtual bool InitInstance();
@@ -85,7 +89,9 @@ public:
     // ---- documents ----
     wxDocManager* GetDocManager() const { return m_pDocManager; }
     void AddDocTemplate(wxDocTemplate* docTemplate);
+    // Through the first document template; null when it cannot be opened.
     virtual wxDocument* OpenDocumentFile(const std::string& path);
+    wxDocument* NewDocument();
     void OnFileNew();
     void OnFileOpen();         // the standard open dialog of the document manager
     void OnFilePrintSetup();
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<CTooltipManager> m_tooltipManager;
     std::vector<std::string> m_arguments;
     bool m_argumentsSet = false;
+    wxString m_lastOpenFolder;
 };
 
 // The class library's global accessor.

@@ -44,7 +44,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long /*style*/, wxWindow* pa
     CWinAppEx* app = CWinAppEx::GetApp();
     wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager()
                                                          : wxDocManager::GetDocumentManager();
-    wxFrame* parentFrame = wxDynamicCast(parent, wxFrame);
+    wxFrame* parentFrame = dynamic_cast<wxFrame*>(parent);
     if (!Create(manager, parentFrame, wxID_ANY, wxString::FromUTF8(resources::LoadString(resourceId)),
                 wxDefaultPosition, wxSize(1100, 760), wxDEFAULT_FRAME_STYLE))
         return false;
@@ -124,7 +124,7 @@ std::vector<wxAuiMDIChildFrame*> CMDIFrameWndEx::GetChildFrames() const
     std::vector<wxAuiMDIChildFrame*> children;
     if (auto* tabs = GetDocumentTabs())
         for (size_t i = 0; i < tabs->GetPageCount(); ++i)
-            if (auto* child = wxDynamicCast(tabs->GetPage(i), wxAuiMDIChildFrame))
+            if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(tabs->GetPage(i)))
                 children.push_back(child);
     return children;
 }

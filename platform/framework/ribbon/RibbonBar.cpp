@@ -232,7 +232,12 @@ void CMFCRibbonBar::Realize()
     m_appButtonWindow->Show(m_appButton != nullptr);
     m_elementWindows.clear();
     BuildQuickAccessRow();
-    BuildCategories();
+    // The categories are made once: the program adds none later, and the
+    // toolkit's ribbon does not take rebuilding its pages well.
+    if (m_ribbon->GetPageCount() == 0)
+        BuildCategories();
+    else
+        m_elementWindows.insert(m_categoryWindows.begin(), m_categoryWindows.end());
     BuildTabRow();
     if (CMFCVisualManager* look = CMFCVisualManager::GetInstance())
         ApplyLook(*look);
@@ -276,10 +281,6 @@ void CMFCRibbonBar::BuildQuickAccessRow()
 
 void CMFCRibbonBar::BuildCategories()
 {
-    for (auto* window : m_tabRowWindows)
-        window->Destroy();
-    m_tabRowWindows.clear();
-    m_ribbon->ClearPages();
     m_buttonBars.clear();
     m_checkBoxes.clear();
     for (const auto& category : m_categories) {
@@ -340,6 +341,7 @@ void CMFCRibbonBar::BuildCategories()
             }
         }
     }
+    m_categoryWindows = m_elementWindows;
     m_ribbon->Realize();
     if (!m_categories.empty())
         m_ribbon->SetActivePage(static_cast<size_t>(0));

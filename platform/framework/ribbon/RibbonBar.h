@@ -142,6 +142,7 @@ private:
     wxRibbonBar* m_ribbon = nullptr;
     std::vector<wxWindow*> m_tabRowWindows;
     std::map<unsigned, wxWindow*> m_elementWindows;
+    std::map<unsigned, wxWindow*> m_categoryWindows;
     std::map<wxRibbonButtonBar*, std::vector<const CMFCRibbonButton*>> m_buttonBars;
     std::vector<std::pair<wxCheckBox*, unsigned>> m_checkBoxes;
     CRibbonApplicationMenu* m_appMenu = nullptr;
