@@ -37,7 +37,7 @@ LRESULT CScintillaCtrl::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 wxStyledTextCtrl* CScintillaCtrl::GetStyledTextCtrl() const
 {
-    return wxDynamicCast(m_hWnd, wxStyledTextCtrl);
+    return dynamic_cast<wxStyledTextCtrl*>(m_hWnd);
 }
 
 CString CScintillaCtrl::ReadSelectedText()

@@ -123,7 +123,7 @@ bool ViewAdapter::OnCreate(wxDocument* document, long)
 {
     wxAuiMDIParentFrame* parent = CDocTemplate::GetMDIParent();
     wxObject* made = m_frameClass ? m_frameClass->CreateObject() : nullptr;
-    auto* frame = wxDynamicCast(made, CMDIChildWndEx);
+    auto* frame = dynamic_cast<CMDIChildWndEx*>(made);
     if (!frame || !parent) {
         delete made;
         return false;

@@ -33,7 +33,7 @@ CDocTemplate::~CDocTemplate() = default;
 wxDocument* CDocTemplate::DoCreateDocument()
 {
     wxObject* made = m_documentClass ? m_documentClass->CreateObject() : nullptr;
-    auto* document = wxDynamicCast(made, CDocument);
+    auto* document = dynamic_cast<CDocument*>(made);
     if (!document) {
         delete made;
         return nullptr;
@@ -44,7 +44,7 @@ wxDocument* CDocTemplate::DoCreateDocument()
 wxView* CDocTemplate::DoCreateView()
 {
     wxObject* made = m_viewClass ? m_viewClass->CreateObject() : nullptr;
-    auto* view = wxDynamicCast(made, CView);
+    auto* view = dynamic_cast<CView*>(made);
     if (!view) {
         delete made;
         return nullptr;
@@ -134,7 +134,7 @@ wxAuiMDIParentFrame* CDocTemplate::GetMDIParent()
 {
     if (ExplicitParent())
         return ExplicitParent();
-    return wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxAuiMDIParentFrame) : nullptr;
+    return wxTheApp ? dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow()) : nullptr;
 }
 
 CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,

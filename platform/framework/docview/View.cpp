@@ -20,7 +20,7 @@ CDocument* CView::GetDocument() const
 CMDIChildWndEx* CView::GetParentFrame() const
 {
     for (wxWindow* window = m_hWnd ? m_hWnd->GetParent() : nullptr; window; window = window->GetParent()) {
-        if (auto* frame = wxDynamicCast(window, CMDIChildWndEx))
+        if (auto* frame = dynamic_cast<CMDIChildWndEx*>(window))
             return frame;
     }
     return nullptr;

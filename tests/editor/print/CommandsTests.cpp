@@ -103,7 +103,7 @@ TEST_F(PrintCommandsTest, ClosingTheScriptClosesItsPreview)
     CloseAll();
     Pump();
     for (wxWindow* window : wxTopLevelWindows)
-        EXPECT_TRUE(!wxDynamicCast(window, wxPreviewFrame) || window->IsBeingDeleted());
+        EXPECT_TRUE(!dynamic_cast<wxPreviewFrame*>(window) || window->IsBeingDeleted());
 }
 
 TEST_F(PrintCommandsTest, PageSetupReadsAndStoresTheMarginsUnlessCancelled)
