@@ -23,7 +23,13 @@ CHtmlCtrl::CHtmlCtrl()
     Bind(wxEVT_DESTROY, &CHtmlCtrl::OnDestroy, this);
 }
 
-CHtmlCtrl::~CHtmlCtrl() = default;
+// The base destructors announce the window's end to handlers of this class,
+// whose part is gone by then: let go of them while the object is whole.
+CHtmlCtrl::~CHtmlCtrl()
+{
+    Unbind(wxEVT_DESTROY, &CHtmlCtrl::OnDestroy, this);
+    ReleaseBrowser();
+}
 
 bool CHtmlCtrl::IsAppCommand(const std::string& address, std::string* command)
 {

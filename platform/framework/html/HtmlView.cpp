@@ -35,7 +35,9 @@ wxString Comparable(const wxString& url) {
 
 CHtmlView::CHtmlView() = default;
 
-CHtmlView::~CHtmlView() = default;
+// The browser child outlives this part of the object by a moment: its
+// events must not reach handlers of a view that is being torn down.
+CHtmlView::~CHtmlView() { ReleaseBrowser(); }
 
 std::string CHtmlView::AddressToUrl(const std::string& address) {
   if (HasUrlScheme(address)) return address;

@@ -1,0 +1,117 @@
+// The main frame's own parts: the status pane, the output pane and status
+// bar toggles, the keys of accelerator table 128, Help and About, and the
+// windows dialog.
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/dcscreen.h>
+#include <wx/listbox.h>
+#include <wx/settings.h>
+#include <wx/uiaction.h>
+
+#include "StartedEditor.h"
+#include "looks/VisualManager.h"
+#include "resources/resource.h"
+#include "windows/WindowsManagerDialog.h"
+
+using MainFrame = StartedEditor;
+
+TEST_F(MainFrame, StatusBarHasOnePaneReadingReadyWideEnoughFor67Ws)
+{
+    ASSERT_TRUE(Start());
+    CMFCRibbonStatusBar& bar = Frame()->GetStatusBar();
+    ASSERT_EQ(bar.GetCount(), 1);
+    CMFCRibbonStatusBarPane* pane = bar.GetElement(0);
+    ASSERT_EQ(pane, Frame()->GetStatusPane());
+    EXPECT_EQ(pane->GetID(), static_cast<unsigned>(ID_STATUSBAR_PANE1));
+    EXPECT_EQ(pane->GetText(), "Ready");
+    EXPECT_TRUE(pane->IsStatic());
+    EXPECT_EQ(bar.GetLabel(0), "Pane 1");
+    EXPECT_EQ(bar.GetStatusText(0), "Ready");
+
+    wxScreenDC dc;
+    dc.SetFont(bar.GetFont());
+    int letters = dc.GetTextExtent(wxString('w', 67)).x;
+    wxRect field;
+    ASSERT_TRUE(bar.GetFieldRect(0, field));
+    EXPECT_GE(field.width, letters);
+    EXPECT_LT(field.width, letters + 40);
+}
+
+TEST_F(MainFrame, ViewCheckBoxesShowAndHideTheirPanes)
+{
+    ASSERT_TRUE(Start());
+    CDockablePane* output = Frame()->FindPane(ID_VIEW_OUTPUTWND);
+    ASSERT_EQ(output, &Frame()->GetOutputPane());
+    EXPECT_EQ(output->GetCaption(), "Output");
+    EXPECT_EQ(output->GetPaneStyle(), static_cast<unsigned>(AFX_DEFAULT_DOCKING_PANE_STYLE));
+    EXPECT_EQ(output->GetEnabledAlignment(), static_cast<unsigned>(CBRS_ALIGN_ANY));
+    EXPECT_EQ(output->GetMinSize(), wxSize(100, 100));
+    EXPECT_EQ(Frame()->GetDockingManager().GetPane(output).dock_direction, wxAUI_DOCK_BOTTOM);
+
+    struct Toggle {
+        unsigned command;
+        std::function<bool()> visible;
+    };
+    const Toggle toggles[] = {
+        {ID_VIEW_OUTPUTWND, [&] { return output->IsPaneVisible(); }},
+        {EditorCommandIds::ViewStatusBar, [] { return Frame()->GetStatusBar().IsShown(); }},
+    };
+    CMFCRibbonBar& ribbon = Frame()->GetRibbon();
+    for (const auto& toggle : toggles) {
+        SCOPED_TRACE(toggle.command);
+        auto* box = dynamic_cast<wxCheckBox*>(ribbon.GetElementWindow(toggle.command));
+        ASSERT_NE(box, nullptr);
+        for (bool expected : {false, true, false, true}) {
+            // A click on the check box, as the user makes it.
+            box->SetValue(!box->GetValue());
+            wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+            click.SetEventObject(box);
+            click.SetInt(box->GetValue());
+            box->ProcessWindowEvent(click);
+            Pump();
+            EXPECT_EQ(toggle.visible(), expected);
+            EXPECT_EQ(Frame()->QueryCommandState(toggle.command).checked, expected);
+            ribbon.UpdateCommandStates();
+            EXPECT_EQ(box->GetValue(), expected);
+        }
+    }
+}
+
+TEST_F(MainFrame, HelpAndAboutOpenTheProductPagesWithTheDesktop)
+{
+    WriteSettings("[Settings]\nWebHost=http://help.example.invalid/quillaby\n");
+    ASSERT_TRUE(Start());
+    Frame()->SendCommand(ID_ONLINE_HELP);
+    Frame()->SendCommand(EditorCommandIds::AppAbout);
+    // The opener runs detached, so the two requests may be recorded in either order.
+    std::vector<std::string> opened = OpenedTargets(2);
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://help.example.invalid/quillaby/index.php?art=help/about&ver=1.5",
+                                                "http://help.example.invalid/quillaby/index.php?art=help/help"}));
+}
+
+TEST_F(MainFrame, WindowsDialogListsTheDocumentWindowsAndClosesThem)
+{
+    ASSERT_TRUE(Start());
+    theApp.OnFileNew();
+    Pump();
+    ASSERT_EQ(Frame()->GetChildFrames().size(), 2u);
+    std::vector<std::string> listed;
+    WhileModal([] { Frame()->SendCommand(ID_WINDOW_MANAGER); },
+               [&] {
+                   for (wxWindow* window : wxTopLevelWindows)
+                       if (auto* dialog = dynamic_cast<CMFCWindowsManagerDialog*>(window)) {
+                           for (unsigned i = 0; i < dialog->GetList()->GetCount(); ++i)
+                               listed.push_back(dialog->GetList()->GetString(i).utf8_string());
+                           dialog->SelectWindows({0});
+                           dialog->CloseSelected();
+                           dialog->EndModal(wxID_CANCEL);
+                           return true;
+                       }
+                   return false;
+               });
+    Pump();
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(Frame()->GetChildFrames().size(), 1u);
+}

@@ -1,0 +1,125 @@
+// Links of a real result page clicked in the running Editor: "app:" links
+// run their command and leave the page; other links are followed.
+#include "../compile/CompileFixture.h"
+
+#include <wx/frame.h>
+#include <wx/webview.h>
+
+namespace {
+
+// Stands in as the application's main window to see Minimise arrive, since
+// a virtual X server without a window manager never minimises anything.
+class MinimiseWatcher : public wxFrame {
+public:
+    MinimiseWatcher() : wxFrame(nullptr, wxID_ANY, "watcher") {}
+    void Iconize(bool iconize) override { minimised = minimised || iconize; }
+    bool minimised = false;
+};
+
+}  // namespace
+
+class ResultPageLinks : public CompileFixture {
+protected:
+    void SetUp() override
+    {
+        CompileFixture::SetUp();
+        SetScript("links");
+        Compile();
+        m_page = ResultPage().GetLocationURL();
+        ASSERT_NE(ResultPage().GetPageText().find("Compiled 5 bytes."), std::string::npos);
+    }
+
+    void Click(const std::string& id)
+    {
+        ResultPage().GetBrowser()->RunScript("document.getElementById('" + id + "').click();");
+        wxStopWatch watch;
+        while (watch.Time() < 400) {
+            Pump(1);
+            wxMilliSleep(10);
+        }
+    }
+
+    // Waits for the control to show another address than the result page.
+    std::string FollowedTo(int waitMs = 3000)
+    {
+        wxStopWatch watch;
+        while (ResultPage().GetLocationURL() == m_page && watch.Time() < waitMs) {
+            Pump(1);
+            wxMilliSleep(10);
+        }
+        return ResultPage().GetLocationURL();
+    }
+
+    std::string m_page;
+};
+
+TEST_F(ResultPageLinks, BeepInAnyPrefixCaseBeepsAndKeepsThePage)
+{
+    for (const char* id : {"beep", "beep-upper"}) {
+        SCOPED_TRACE(id);
+        m_beeps.clear();
+        Click(id);
+        EXPECT_EQ(m_beeps, std::vector<UINT>{MB_ICONINFORMATION});
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_EQ(ResultPage().GetLocationURL(), m_page);
+    }
+}
+
+TEST_F(ResultPageLinks, OtherCommandsShowTheirTextAsUnexpected)
+{
+    struct Case {
+        const char* id;
+        const char* text;
+    };
+    for (const Case& c : {Case{"beep-lower", "beep"}, Case{"minimize", "Minimize"}, Case{"empty", ""}}) {
+        SCOPED_TRACE(c.id);
+        m_boxes.clear();
+        Click(c.id);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text, c.text);
+        EXPECT_EQ(m_boxes[0].caption, "Unexpected Command");
+        EXPECT_EQ(m_boxes[0].type, MB_ICONQUESTION | MB_OK);
+        EXPECT_TRUE(m_beeps.empty());
+        EXPECT_EQ(ResultPage().GetLocationURL(), m_page);
+    }
+}
+
+TEST_F(ResultPageLinks, MinimiseMinimisesTheMainWindow)
+{
+    wxWindow* previousTop = wxTheApp->GetTopWindow();
+    auto* watcher = new MinimiseWatcher;
+    wxTheApp->SetTopWindow(watcher);
+    Click("minimise");
+    const bool minimised = watcher->minimised;
+    wxTheApp->SetTopWindow(previousTop);
+    watcher->Destroy();
+
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(ResultPage().GetLocationURL(), m_page);
+}
+
+TEST_F(ResultPageLinks, RelativeAndWebLinksAreFollowed)
+{
+    Click("relative");
+    EXPECT_EQ(FollowedTo(), CHtmlView::AddressToUrl(m_workFolder + "apple"));
+    EXPECT_TRUE(m_boxes.empty());
+
+    ResultPage().Navigate2(m_page);
+    Frame()->GetOutputPane().WaitForPageLoaded();
+    // A web address is no command: nothing runs, the browser tries it.
+    Click("web");
+    EXPECT_TRUE(m_beeps.empty());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ResultPageLinks, PaneHoldsOneBuildTabThatFollowsItsSize)
+{
+    COutputWnd& pane = Frame()->GetOutputPane();
+    ASSERT_EQ(pane.GetTabCtrl().GetTabsNum(), 1);
+    EXPECT_EQ(pane.GetTabCtrl().GetTabLabel(0), "Build");
+    EXPECT_EQ(pane.GetTabCtrl().GetLocation(), CMFCTabCtrl::LOCATION_BOTTOM);
+
+    pane.OnSize(0, 420, 180);
+    EXPECT_EQ(pane.GetTabCtrl().GetSize(), wxSize(420, 180));
+}
