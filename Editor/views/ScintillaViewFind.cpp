@@ -30,6 +30,16 @@ bool HasLineBreak(const CString& text)
     return text.find_first_of("\r\n") != CString::npos;
 }
 
+// What every search keeps for the next dialog and the repeat command.
+void StoreSearch(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord, BOOL regularExpression)
+{
+    FindReplaceState.findText = findText;
+    FindReplaceState.searchDown = searchDown;
+    FindReplaceState.matchCase = matchCase;
+    FindReplaceState.wholeWord = wholeWord;
+    FindReplaceState.regularExpression = regularExpression;
+}
+
 }  // namespace
 
 void CScintillaView::ShowFindReplaceDialog(BOOL findOnly)
@@ -120,11 +130,7 @@ LRESULT CScintillaView::OnFindReplaceMessage(WPARAM, LPARAM lParam)
 void CScintillaView::HandleFindNext(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
                                     BOOL regularExpression)
 {
-    FindReplaceState.findText = findText;
-    FindReplaceState.searchDown = searchDown;
-    FindReplaceState.matchCase = matchCase;
-    FindReplaceState.wholeWord = wholeWord;
-    FindReplaceState.regularExpression = regularExpression;
+    StoreSearch(findText, searchDown, matchCase, wholeWord, regularExpression);
     // A copy: the search may end up changing the record (a nested command).
     const CString text = FindReplaceState.findText;
     if (SearchWithWaitCursor(text.c_str(), searchDown, matchCase, wholeWord, regularExpression))
@@ -213,12 +219,8 @@ void ReplaceSelectedMatch(CScintillaCtrl& control, LPCTSTR replaceText, BOOL reg
 void CScintillaView::HandleReplaceCurrent(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
                                           BOOL regularExpression, LPCTSTR replaceText)
 {
-    FindReplaceState.findText = findText;
+    StoreSearch(findText, searchDown, matchCase, wholeWord, regularExpression);
     FindReplaceState.replaceText = replaceText;
-    FindReplaceState.searchDown = searchDown;
-    FindReplaceState.matchCase = matchCase;
-    FindReplaceState.wholeWord = wholeWord;
-    FindReplaceState.regularExpression = regularExpression;
     const CString text = FindReplaceState.findText;
     const CString replacement = FindReplaceState.replaceText;
     if (SelectionMatches(text.c_str(), matchCase, wholeWord, regularExpression))
@@ -232,12 +234,9 @@ void CScintillaView::HandleReplaceCurrent(LPCTSTR findText, BOOL searchDown, BOO
 void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOOL matchCase, BOOL wholeWord,
                                       BOOL regularExpression)
 {
-    FindReplaceState.findText = findText;
+    // Replace All always works toward the end, whatever direction was set.
+    StoreSearch(findText, TRUE, matchCase, wholeWord, regularExpression);
     FindReplaceState.replaceText = replaceText;
-    FindReplaceState.matchCase = matchCase;
-    FindReplaceState.wholeWord = wholeWord;
-    FindReplaceState.regularExpression = regularExpression;
-    FindReplaceState.searchDown = TRUE;
     const CString text = FindReplaceState.findText;
     const CString replacement = FindReplaceState.replaceText;
 
@@ -245,32 +244,50 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
     m_scintilla.Call(SCI_SETSEL, 0, 0);
     m_scintilla.SendMessage(SCI_HIDESELECTION, 1);
 
+    // The matches are found and replaced through the target, not the
+    // selection: every selected range would be offered as the desktop's
+    // primary selection and every replaced selection would scroll the view,
+    // which costs far more than the replacing itself. The ranges searched,
+    // the text produced and the one undo step per replacement are those of
+    // selecting each match and replacing the selection.
+    const int flags = SearchFlags(matchCase, wholeWord, regularExpression);
+    const std::size_t replacementLength = std::strlen(replacement.c_str());
     // End of the text inserted by the last replacement, -1 before the first.
     // An empty match right there is not taken: the search steps one
     // character on, so that an expression that matches empty text (^, x*)
     // replaces once per place and the loop ends.
     sptr_t lastEnd = -1;
+    sptr_t searchFrom = 0;
     bool anyFound = false;
-    while (SearchAndSelect(text.c_str(), TRUE, matchCase, wholeWord, regularExpression)) {
+    for (;;) {
+        Sci_TextToFind find{};
+        find.lpstrText = text.c_str();
+        find.chrg.cpMin = static_cast<long>(searchFrom);
+        find.chrg.cpMax = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
+        if (m_scintilla.Call(SCI_FINDTEXT, static_cast<uptr_t>(flags), reinterpret_cast<sptr_t>(&find)) == -1)
+            break;
         anyFound = true;
-        const sptr_t matchStart = m_scintilla.Call(SCI_GETSELECTIONSTART);
-        const sptr_t matchEnd = m_scintilla.Call(SCI_GETSELECTIONEND);
-        const bool empty = matchStart == matchEnd;
-        if (empty && matchStart == lastEnd) {
+        const sptr_t matchStart = find.chrgText.cpMin;
+        const sptr_t matchEnd = find.chrgText.cpMax;
+        if (matchStart == matchEnd && matchStart == lastEnd) {
             if (matchStart >= m_scintilla.Call(SCI_GETLENGTH))
                 break;
-            const sptr_t next = m_scintilla.Call(SCI_POSITIONAFTER, static_cast<uptr_t>(matchStart));
-            m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(next), next);
+            searchFrom = m_scintilla.Call(SCI_POSITIONAFTER, static_cast<uptr_t>(matchStart));
             lastEnd = -1;
             continue;
         }
-        ReplaceSelectedMatch(m_scintilla, replacement.c_str(), regularExpression);
-        if (regularExpression) {
-            const sptr_t targetEnd = m_scintilla.Call(SCI_GETTARGETEND);
-            m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(targetEnd), targetEnd);
-        }
-        lastEnd = m_scintilla.Call(SCI_GETSELECTIONEND);
+        m_scintilla.Call(SCI_SETTARGETSTART, static_cast<uptr_t>(matchStart));
+        m_scintilla.Call(SCI_SETTARGETEND, static_cast<uptr_t>(matchEnd));
+        // A regular expression's replacement substitutes the groups of the
+        // search just made.
+        m_scintilla.Call(regularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET, replacementLength,
+                         reinterpret_cast<sptr_t>(replacement.c_str()));
+        lastEnd = m_scintilla.Call(SCI_GETTARGETEND);
+        searchFrom = lastEnd;
     }
+    // The caret ends after the last inserted text, nothing selected.
+    if (anyFound)
+        m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(searchFrom), searchFrom);
 
     m_scintilla.SendMessage(SCI_HIDESELECTION, 0);
     if (!anyFound)

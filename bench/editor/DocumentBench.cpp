@@ -2,31 +2,23 @@
 // and view, against the component's own limit (one SCI_SETTEXT of the same
 // bytes, and SCI_SETTEXT with the same full colouring); saving it through
 // the document against cp of the same file.
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <wx/wx.h>
-#include <wx/aui/tabmdi.h>
-#include <wx/docview.h>
-#include <wx/init.h>
 
+#include "EditorBenchHost.h"
 #include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
 #include "documents/EditorDoc.h"
-#include "scintilla/ScintillaWindowClass.h"
 #include "views/EditorView.h"
 
 namespace {
 
 constexpr std::size_t kSize = 50u * 1024 * 1024;
 
-std::string g_folder;
+EditorBenchHost g_host;
 std::string g_source;
 std::string g_bytes;
-CMultiDocTemplate* g_template = nullptr;
 
 std::string ScriptBytes()
 {
@@ -44,27 +36,14 @@ std::string ScriptBytes()
     return bytes;
 }
 
-void Pump()
-{
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
-    wxTheApp->ProcessIdle();
-}
-
-void CloseAll()
-{
-    wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    Pump();
-}
-
 void BM_OpenAndColour(benchmark::State& state)
 {
     for (auto _ : state) {
-        CDocument* document = g_template->OpenDocumentFile(g_source.c_str());
+        CDocument* document = g_host.Template()->OpenDocumentFile(g_source.c_str());
         auto* view = static_cast<CEditorDoc*>(document)->FindEditorView();
         view->GetCtrl().Call(SCI_COLOURISE, 0, -1);
         state.PauseTiming();
-        CloseAll();
+        g_host.CloseAllDiscarding();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
@@ -73,8 +52,7 @@ void BM_OpenAndColour(benchmark::State& state)
 // The component alone: a view set up the same way, its text set at once.
 void SetTextInto(benchmark::State& state, bool colour)
 {
-    CDocument* document = g_template->OpenDocumentFile(nullptr);
-    CScintillaCtrl& ctrl = static_cast<CEditorDoc*>(document)->FindEditorView()->GetCtrl();
+    CScintillaCtrl& ctrl = g_host.NewScriptView()->GetCtrl();
     for (auto _ : state) {
         ctrl.Call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(g_bytes.c_str()));
         if (colour)
@@ -85,7 +63,7 @@ void SetTextInto(benchmark::State& state, bool colour)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
-    CloseAll();
+    g_host.CloseAllDiscarding();
 }
 
 void BM_SetText(benchmark::State& state)
@@ -100,19 +78,19 @@ void BM_SetTextAndColour(benchmark::State& state)
 
 void BM_Save(benchmark::State& state)
 {
-    CDocument* document = g_template->OpenDocumentFile(g_source.c_str());
-    const std::string target = g_folder + "/saved.cpp";
+    CDocument* document = g_host.Template()->OpenDocumentFile(g_source.c_str());
+    const std::string target = g_host.Folder() + "/saved.cpp";
     for (auto _ : state) {
         if (!document->OnSaveDocument(target.c_str()))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
-    CloseAll();
+    g_host.CloseAllDiscarding();
 }
 
 void BM_Cp(benchmark::State& state)
 {
-    const std::string command = "cp '" + g_source + "' '" + g_folder + "/copied.cpp'";
+    const std::string command = "cp '" + g_source + "' '" + g_host.Folder() + "/copied.cpp'";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("cp failed");
@@ -131,44 +109,13 @@ BENCHMARK(BM_Cp)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    const bool staticApp = wxApp::GetInstance() != nullptr;
-    if (!staticApp)
-        wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
+    if (!g_host.Start(argc, argv))
         return 1;
-    RegisterScintillaWindowClass();
-
-    char folder[] = "/tmp/editor-bench-XXXXXX";
-    if (!mkdtemp(folder))
-        return 1;
-    g_folder = folder;
-    g_source = g_folder + "/big.cpp";
     g_bytes = ScriptBytes();
-    std::ofstream(g_source, std::ios::binary).write(g_bytes.data(), static_cast<std::streamsize>(g_bytes.size()));
-
-    auto* manager = new wxDocManager;
-    auto* frame = new wxDocParentFrameAny<wxAuiMDIParentFrame>(manager, nullptr, wxID_ANY, "Benchmark",
-                                                               wxDefaultPosition, wxSize(800, 600));
-    wxTheApp->SetTopWindow(frame);
-    CDocTemplate::SetMDIParent(frame);
-    frame->Show();
-    g_template = new CMultiDocTemplate(128, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame),
-                                       RUNTIME_CLASS(CEditorView));
-    Pump();
+    g_source = g_host.WriteFile("big.cpp", g_bytes);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    frame->Close(true);
-    Pump();
-    CDocTemplate::SetMDIParent(nullptr);
-    delete manager;
-    std::remove(g_source.c_str());
-    std::remove((g_folder + "/saved.cpp").c_str());
-    std::remove((g_folder + "/copied.cpp").c_str());
-    std::remove(g_folder.c_str());
-    if (staticApp)
-        wxApp::SetInstance(nullptr);
-    wxEntryCleanup();
+    g_host.Stop();
     return 0;
 }

@@ -1,12 +1,15 @@
 // Replace and Replace All: what is replaced, where the caret goes, how the
 // next search starts, and that every loop ends.
 #include <ostream>
+#include <string>
 
 #include "FindFixture.h"
 #include "views/EditorView.h"
 #include "views/FindReplaceState.h"
 
 namespace {
+
+constexpr UINT kFirstVisibleLine = 2152;  // SCI_GETFIRSTVISIBLELINE
 
 struct ReplaceAllCase {
     const char* name;
@@ -65,6 +68,21 @@ TEST_F(FindFixture, ReplaceAllThatFindsNothingLeavesCaretAtStartAndBeeps)
     EXPECT_EQ(SelStart(document), 0);
     EXPECT_EQ(SelEnd(document), 0);
     EXPECT_EQ(m_beeps, 1);
+}
+
+TEST_F(FindFixture, ReplaceAllLeavesTheCaretAfterTheLastReplacementInView)
+{
+    std::string text;
+    for (int line = 0; line < 300; ++line)
+        text += "step(frame);\n";
+    text += "last speed";
+    CEditorDoc* document = Script(text, 0, 0);
+    ViewOf(document)->HandleReplaceAll("speed", "velocity", FALSE, FALSE, FALSE);
+    const long end = static_cast<long>(text.size() - 5 + 8);
+    EXPECT_EQ(SelStart(document), end);
+    EXPECT_EQ(SelEnd(document), end);
+    // The last line is scrolled into view.
+    EXPECT_GT(CtrlOf(document).Call(kFirstVisibleLine), 0);
 }
 
 TEST_F(FindFixture, ReplaceAllStoresTheSearchAsDownward)
