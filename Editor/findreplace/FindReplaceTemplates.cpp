@@ -1,49 +1,34 @@
 #include "findreplace/FindReplaceTemplates.h"
 
+#include <algorithm>
+
 #include "findreplace/DialogTemplate.h"
 #include "findreplace/FindReplaceDialogIds.h"
+#include "findreplace/SystemFindReplaceTemplates.h"
 
 namespace {
 
-using K = DialogControlKind;
-
-const DialogTemplate findTemplate{
-    IDD_FIND_TEMPLATE, "Find", 30, 73, 236, 79, "MS Shell Dlg", 8,
-    {
-        {-1, K::StaticLabel, "Fi&nd what:", 4, 8, 42, 8},
-        {edt1, K::EditBox, "", 47, 7, 128, 12},
-        {chx1, K::CheckBox, "Match &whole word only", 4, 26, 100, 12, true},
-        {chx2, K::CheckBox, "Match &case", 4, 42, 64, 12},
-        {IDC_REGULAR_EXPRESSION, K::CheckBox, "Regular &expression", 4, 58, 83, 12},
-        {grp1, K::GroupBox, "Direction", 107, 26, 68, 28},
-        {rad1, K::RadioButton, "&Up", 111, 38, 25, 12, true},
-        {rad2, K::RadioButton, "&Down", 138, 38, 35, 12},
-        {IDOK, K::DefaultPushButton, "&Find Next", 182, 7, 50, 14},
-        {IDCANCEL, K::PushButton, "Cancel", 182, 30, 50, 14},
-        {psh15, K::PushButton, "&Help", 182, 55, 50, 14},
-    }};
-
-const DialogTemplate replaceTemplate{
-    IDD_REPLACE_TEMPLATE, "Replace", 36, 44, 230, 94, "MS Shell Dlg", 8,
-    {
-        {-1, K::StaticLabel, "Fi&nd what:", 4, 9, 48, 8},
-        {edt1, K::EditBox, "", 54, 7, 114, 12},
-        {-1, K::StaticLabel, "Re&place with:", 4, 26, 48, 8},
-        {edt2, K::EditBox, "", 54, 24, 114, 12},
-        {chx1, K::CheckBox, "Match &whole word only", 5, 44, 104, 12, true},
-        {chx2, K::CheckBox, "Match &case", 5, 61, 59, 12},
-        {IDC_REGULAR_EXPRESSION, K::CheckBox, "Regular &expression", 5, 77, 83, 12},
-        {IDOK, K::DefaultPushButton, "&Find Next", 174, 4, 50, 14},
-        {pshReplace, K::PushButton, "&Replace", 174, 21, 50, 14},
-        {pshReplaceAll, K::PushButton, "Replace &All", 174, 38, 50, 14},
-        {IDCANCEL, K::PushButton, "Cancel", 174, 55, 50, 14},
-        {psh15, K::PushButton, "&Help", 174, 75, 50, 14},
-    }};
+// The standard layout under the program's own id, with the regular
+// expression box below "Match &case" (chx2).
+DialogTemplate WithRegularExpressionBox(int systemId, int programId, int x, int y)
+{
+    DialogTemplate layout = *SystemFindReplaceTemplate(systemId);
+    layout.id = programId;
+    auto matchCase = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                  [](const DialogControl& control) { return control.id == chx2; });
+    layout.controls.insert(matchCase + 1, DialogControl{IDC_REGULAR_EXPRESSION, DialogControlKind::CheckBox,
+                                                        "Regular &expression", x, y, 83, 12});
+    return layout;
+}
 
 }  // namespace
 
 const DialogTemplate* ProgramDialogTemplate(int templateId)
 {
+    // Built on first use: the standard layouts are other files' statics.
+    static const DialogTemplate findTemplate = WithRegularExpressionBox(FINDDLGORD, IDD_FIND_TEMPLATE, 4, 58);
+    static const DialogTemplate replaceTemplate =
+        WithRegularExpressionBox(REPLACEDLGORD, IDD_REPLACE_TEMPLATE, 5, 77);
     if (templateId == IDD_FIND_TEMPLATE)
         return &findTemplate;
     if (templateId == IDD_REPLACE_TEMPLATE)
