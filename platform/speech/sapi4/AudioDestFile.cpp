@@ -1,6 +1,5 @@
 #include "platform/speech/sapi4/AudioDestFile.h"
 
-#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -13,30 +12,8 @@ namespace {
 
 constexpr DWORD kDefaultRate = 16000;
 
-class AudioDestFile final : public IAudioFile, public IAudioSampleSink {
+class AudioDestFile final : public RefCounted<IAudioFile, IAudioSampleSink> {
  public:
-  AudioDestFile() { detail::CountObject(+1); }
-  ~AudioDestFile() override { detail::CountObject(-1); }
-
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IAudioFile)
-      *out = static_cast<IAudioFile*>(this);
-    else if (iid == IID_IAudioSampleSink)
-      *out = static_cast<IAudioSampleSink*>(this);
-    else
-      return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
   HRESULT Set(const WCHAR* fileName, DWORD) override {
     if (fileName == nullptr) return E_POINTER;
     file_.Close();
@@ -87,7 +64,6 @@ class AudioDestFile final : public IAudioFile, public IAudioSampleSink {
   }
 
  private:
-  std::atomic<ULONG> refs_{1};
   RiffWaveFile file_;
   std::string path_;
   DWORD rate_ = kDefaultRate;
@@ -97,10 +73,7 @@ class AudioDestFile final : public IAudioFile, public IAudioSampleSink {
 }  // namespace
 
 HRESULT CreateAudioDestFile(const IID& iid, void** out) {
-  auto* file = new AudioDestFile;
-  const HRESULT hr = file->QueryInterface(iid, out);
-  file->Release();
-  return hr;
+  return HandOver(new AudioDestFile, iid, out);
 }
 
 }  // namespace speech

@@ -62,9 +62,6 @@ class FliteAttributes final : public RefCounted<ITTSAttributesA> {
   }
   ~FliteAttributes() override { engine_->Release(); }
 
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_ITTSAttributesA, out);
-  }
   HRESULT PitchGet(WORD* pitch) override { return Get(pitch, state_->pitch); }
   HRESULT PitchSet(WORD pitch) override {
     state_->pitch = std::clamp(pitch, state_->lowPitch, state_->highPitch);
@@ -106,7 +103,7 @@ class FliteCentral final : public RefCounted<ITTSCentralA> {
       *out = static_cast<ITTSAttributesA*>(new FliteAttributes(state_, this));
       return S_OK;
     }
-    return AnswerInterface(iid, IID_ITTSCentralA, out);
+    return RefCounted::QueryInterface(iid, out);
   }
 
   HRESULT Register(void* notifyInterface, GUID notifyIid, DWORD* key) override {
@@ -175,29 +172,9 @@ class FliteCentral final : public RefCounted<ITTSCentralA> {
   std::shared_ptr<EngineState> state_;
 };
 
-class FliteModes final : public ITTSFindA, public ITTSEnumA {
+class FliteModes final : public RefCounted<ITTSFindA, ITTSEnumA> {
  public:
-  explicit FliteModes(FliteLibrary* library) : library_(library) { detail::CountObject(+1); }
-  ~FliteModes() override { detail::CountObject(-1); }
-
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_ITTSFindA)
-      *out = static_cast<ITTSFindA*>(this);
-    else if (iid == IID_ITTSEnumA)
-      *out = static_cast<ITTSEnumA*>(this);
-    else
-      return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
+  explicit FliteModes(FliteLibrary* library) : library_(library) {}
 
   HRESULT Next(ULONG wanted, TTSMODEINFOA* records, ULONG* fetched) override {
     if (records == nullptr) return E_POINTER;
@@ -260,7 +237,6 @@ class FliteModes final : public ITTSFindA, public ITTSEnumA {
   }
 
  private:
-  std::atomic<ULONG> refs_{1};
   FliteLibrary* library_;
   std::size_t next_ = 0;
 };
@@ -280,10 +256,7 @@ GUID FliteModeId(const std::string& voiceName) {
 HRESULT CreateFliteModeEnumerator(const IID& iid, void** out) {
   FliteLibrary* library = FliteLibrary::Get();
   if (library == nullptr) return REGDB_E_CLASSNOTREG;
-  auto* modes = new FliteModes(library);
-  const HRESULT hr = modes->QueryInterface(iid, out);
-  modes->Release();
-  return hr;
+  return HandOver(new FliteModes(library), iid, out);
 }
 
 }  // namespace speech

@@ -123,4 +123,12 @@ class IAudioSampleSink : public IUnknown {
   virtual HRESULT WriteSamples(const std::int16_t* samples, ULONG count) = 0;
 };
 
+// The identifiers these interfaces are asked for by.
+template <> struct InterfaceId<ITTSEnumA> { static constexpr const IID& value = IID_ITTSEnumA; };
+template <> struct InterfaceId<ITTSFindA> { static constexpr const IID& value = IID_ITTSFindA; };
+template <> struct InterfaceId<ITTSCentralA> { static constexpr const IID& value = IID_ITTSCentralA; };
+template <> struct InterfaceId<ITTSAttributesA> { static constexpr const IID& value = IID_ITTSAttributesA; };
+template <> struct InterfaceId<IAudioFile> { static constexpr const IID& value = IID_IAudioFile; };
+template <> struct InterfaceId<IAudioSampleSink> { static constexpr const IID& value = IID_IAudioSampleSink; };
+
 }  // namespace speech

@@ -23,14 +23,6 @@ constexpr const char* kPreferredVoice = "gmw/en-US";
 class DefaultAudioOutput final : public RefCounted<ISpStream> {
  public:
   explicit DefaultAudioOutput(WaveFormat format) : format_(format) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (iid == IID_ISpStreamFormat) {
-      *out = static_cast<ISpStreamFormat*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return AnswerInterface(iid, IID_ISpStream, out);
-  }
   HRESULT GetFormat(GUID* formatId, WaveFormat** waveFormat) override {
     if (formatId == nullptr || waveFormat == nullptr) return E_POINTER;
     *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));
@@ -75,8 +67,6 @@ class EspeakVoice final : public RefCounted<ISpVoice> {
     SafeRelease(output_);
     SafeRelease(defaultOutput_);
   }
-
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpVoice, out); }
 
   HRESULT SetVoice(ISpObjectToken* token) override {
     if (token != nullptr) token->AddRef();
@@ -212,18 +202,12 @@ int EspeakWordsPerMinute(int rate) {
 HRESULT CreateEspeakVoice(const IID& iid, void** out) {
   EspeakLibrary* library = EspeakLibrary::Get();
   if (library == nullptr) return REGDB_E_CLASSNOTREG;
-  auto* voice = new EspeakVoice(library);
-  const HRESULT hr = voice->QueryInterface(iid, out);
-  voice->Release();
-  return hr;
+  return HandOver(new EspeakVoice(library), iid, out);
 }
 
 HRESULT CreateEspeakVoiceCategory(const IID& iid, void** out) {
   if (EspeakLibrary::Get() == nullptr) return REGDB_E_CLASSNOTREG;
-  ISpObjectTokenCategory* category = CreateTokenCategory(&EspeakVoiceTokens);
-  const HRESULT hr = category->QueryInterface(iid, out);
-  category->Release();
-  return hr;
+  return HandOver(CreateTokenCategory(&EspeakVoiceTokens), iid, out);
 }
 
 }  // namespace speech

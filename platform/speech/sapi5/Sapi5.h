@@ -78,4 +78,15 @@ class ISpVoice : public IUnknown {
   virtual HRESULT Speak(const WCHAR* text, DWORD flags, ULONG* streamNumber) = 0;
 };
 
+// The identifiers these interfaces are asked for by.
+template <> struct InterfaceId<ISpObjectToken> { static constexpr const IID& value = IID_ISpObjectToken; };
+template <> struct InterfaceId<IEnumSpObjectTokens> { static constexpr const IID& value = IID_IEnumSpObjectTokens; };
+template <> struct InterfaceId<ISpObjectTokenCategory> { static constexpr const IID& value = IID_ISpObjectTokenCategory; };
+template <> struct InterfaceId<ISpStreamFormat> { static constexpr const IID& value = IID_ISpStreamFormat; };
+template <> struct InterfaceId<ISpStream> {
+  static constexpr const IID& value = IID_ISpStream;
+  using Base = ISpStreamFormat;
+};
+template <> struct InterfaceId<ISpVoice> { static constexpr const IID& value = IID_ISpVoice; };
+
 }  // namespace speech

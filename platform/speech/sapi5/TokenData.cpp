@@ -11,8 +11,6 @@ class ObjectToken final : public RefCounted<ISpObjectToken> {
  public:
   explicit ObjectToken(TokenData data) : data_(std::move(data)) {}
 
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpObjectToken, out); }
-
   HRESULT GetStringValue(const WCHAR* valueName, WCHAR** value) override {
     if (value == nullptr) return E_POINTER;
     *value = nullptr;
@@ -49,10 +47,6 @@ class TokenEnumerator final : public RefCounted<IEnumSpObjectTokens> {
   explicit TokenEnumerator(std::vector<ISpObjectToken*> tokens) : tokens_(std::move(tokens)) {}
   ~TokenEnumerator() override {
     for (auto* t : tokens_) t->Release();
-  }
-
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_IEnumSpObjectTokens, out);
   }
 
   HRESULT Next(ULONG wanted, ISpObjectToken** tokens, ULONG* fetched) override {
@@ -93,10 +87,6 @@ class TokenCategory final : public RefCounted<ISpObjectTokenCategory> {
  public:
   using Source = std::function<std::vector<TokenData>(const std::u16string&)>;
   explicit TokenCategory(Source source) : source_(std::move(source)) {}
-
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_ISpObjectTokenCategory, out);
-  }
 
   HRESULT SetId(const WCHAR* categoryId, BOOL) override {
     if (categoryId == nullptr) return E_POINTER;

@@ -11,15 +11,6 @@ namespace {
 
 class WaveFileStream final : public RefCounted<ISpStream> {
  public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (iid == IID_ISpStreamFormat) {
-      *out = static_cast<ISpStreamFormat*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return AnswerInterface(iid, IID_ISpStream, out);
-  }
-
   HRESULT GetFormat(GUID* formatId, WaveFormat** waveFormat) override {
     if (formatId == nullptr || waveFormat == nullptr) return E_POINTER;
     *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));

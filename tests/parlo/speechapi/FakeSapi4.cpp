@@ -28,7 +28,6 @@ GUID ModeId(std::size_t index) {
 class FakeAudioFile final : public RefCounted<IAudioFile> {
  public:
   explicit FakeAudioFile(Log log) : log_(std::move(log)) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_IAudioFile, out); }
   HRESULT Set(const WCHAR* file, DWORD) override {
     log_->filePath = ToUtf8(file);
     return Record(log_, "Set");
@@ -53,9 +52,6 @@ class FakeAudioFile final : public RefCounted<IAudioFile> {
 class FakeAttributes final : public RefCounted<ITTSAttributesA> {
  public:
   explicit FakeAttributes(Log log) : log_(std::move(log)) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_ITTSAttributesA, out);
-  }
   HRESULT PitchGet(WORD* v) override { return Give(v, log_->pitch); }
   HRESULT PitchSet(WORD v) override { return Take(log_->pitch, v, log_->pitchLow, log_->pitchHigh); }
   HRESULT SpeedGet(DWORD* v) override { return Give(v, log_->speed); }
@@ -89,7 +85,7 @@ class FakeCentral final : public RefCounted<ITTSCentralA> {
       *out = static_cast<ITTSAttributesA*>(new FakeAttributes(log_));
       return S_OK;
     }
-    return AnswerInterface(iid, IID_ITTSCentralA, out);
+    return RefCounted::QueryInterface(iid, out);
   }
   HRESULT Register(void* sink, GUID iid, DWORD* key) override {
     sink_ = iid == IID_ITTSNotifySinkA ? static_cast<ITTSNotifySinkA*>(sink) : nullptr;
@@ -126,26 +122,9 @@ class FakeCentral final : public RefCounted<ITTSCentralA> {
   ITTSNotifySinkA* sink_ = nullptr;
 };
 
-class FakeModes final : public ITTSFindA, public ITTSEnumA {
+class FakeModes final : public RefCounted<ITTSFindA, ITTSEnumA> {
  public:
-  explicit FakeModes(Log log) : log_(std::move(log)) { detail::CountObject(+1); }
-  ~FakeModes() override { detail::CountObject(-1); }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (iid == IID_ITTSFindA || iid == IID_IUnknown)
-      *out = static_cast<ITTSFindA*>(this);
-    else if (iid == IID_ITTSEnumA)
-      *out = static_cast<ITTSEnumA*>(this);
-    else
-      return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
+  explicit FakeModes(Log log) : log_(std::move(log)) {}
   HRESULT Next(ULONG, TTSMODEINFOA* record, ULONG*) override {
     const std::size_t available = log_->modes.size() - (reset_ ? std::min(log_->shorterAfterReset, log_->modes.size()) : 0);
     if (next_ >= available) return S_FALSE;
@@ -181,18 +160,10 @@ class FakeModes final : public ITTSFindA, public ITTSEnumA {
   }
 
  private:
-  std::atomic<ULONG> refs_{1};
   Log log_;
   std::size_t next_ = 0;
   bool reset_ = false;
 };
-
-template <class Object>
-HRESULT Hand(Object* object, const IID& iid, void** out) {
-  const HRESULT hr = object->QueryInterface(iid, out);
-  object->Release();
-  return hr;
-}
 
 }  // namespace
 
@@ -201,11 +172,11 @@ FakeSapi4::FakeSapi4()
       enumerator_(CLSID_TTSEnumerator,
                   [log = log_](const IID& iid, void** out) {
                     if (FAILED(Record(log, "CreateEnumerator"))) return REGDB_E_CLASSNOTREG;
-                    return Hand(static_cast<ITTSFindA*>(new FakeModes(log)), iid, out);
+                    return HandOver(new FakeModes(log), iid, out);
                   }),
       audioFile_(CLSID_AudioDestFile, [log = log_](const IID& iid, void** out) {
         if (FAILED(Record(log, "CreateAudioFile"))) return REGDB_E_CLASSNOTREG;
-        return Hand(new FakeAudioFile(log), iid, out);
+        return HandOver(new FakeAudioFile(log), iid, out);
       }) {}
 
 }  // namespace speechtest

@@ -20,7 +20,6 @@ HRESULT Record(const Log& log, const char* call) {
 class FakeOutput final : public RefCounted<ISpStreamFormat> {
  public:
   explicit FakeOutput(Log log) : log_(std::move(log)) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpStreamFormat, out); }
   HRESULT GetFormat(GUID* id, WaveFormat** format) override {
     if (FAILED(Record(log_, "GetFormat"))) return E_FAIL;
     *id = SPDFID_WaveFormatEx;
@@ -40,7 +39,6 @@ class FakeVoice final : public RefCounted<ISpVoice> {
     SafeRelease(token_);
     SafeRelease(output_);
   }
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpVoice, out); }
   HRESULT SetVoice(ISpObjectToken* token) override {
     if (FAILED(Record(log_, "SetVoice"))) return E_FAIL;
     token->AddRef();
@@ -85,7 +83,6 @@ class FakeVoice final : public RefCounted<ISpVoice> {
 // A token whose description cannot be read.
 class TokenWithoutDescription final : public RefCounted<ISpObjectToken> {
  public:
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_ISpObjectToken, out); }
   HRESULT GetStringValue(const WCHAR*, WCHAR** value) override {
     *value = nullptr;
     return E_FAIL;
@@ -106,9 +103,6 @@ class FakeEnumerator final : public RefCounted<IEnumSpObjectTokens> {
   FakeEnumerator(Log log, std::vector<ISpObjectToken*> tokens) : log_(std::move(log)), tokens_(std::move(tokens)) {}
   ~FakeEnumerator() override {
     for (auto* t : tokens_) t->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_IEnumSpObjectTokens, out);
   }
   HRESULT Next(ULONG, ISpObjectToken** token, ULONG*) override {
     if (next_ >= tokens_.size()) return S_FALSE;
@@ -135,9 +129,6 @@ class FakeEnumerator final : public RefCounted<IEnumSpObjectTokens> {
 class FakeCategory final : public RefCounted<ISpObjectTokenCategory> {
  public:
   explicit FakeCategory(Log log) : log_(std::move(log)) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    return AnswerInterface(iid, IID_ISpObjectTokenCategory, out);
-  }
   HRESULT SetId(const WCHAR* id, BOOL) override {
     return std::u16string(id) == SPCAT_VOICES ? S_OK : SPERR_NOT_FOUND;
   }
@@ -158,13 +149,6 @@ class FakeCategory final : public RefCounted<ISpObjectTokenCategory> {
   Log log_;
 };
 
-template <class Object>
-HRESULT Hand(Object* object, const IID& iid, void** out) {
-  const HRESULT hr = object->QueryInterface(iid, out);
-  object->Release();
-  return hr;
-}
-
 TokenData Voice(const char* name) {
   TokenData t;
   t.id = ToWide(name);
@@ -180,10 +164,10 @@ FakeSapi5::FakeSapi5()
       voice_(CLSID_SpVoice,
              [log = log_](const IID& iid, void** out) {
                if (FAILED(Record(log, "CreateVoice"))) return REGDB_E_CLASSNOTREG;
-               return Hand(new FakeVoice(log), iid, out);
+               return HandOver(new FakeVoice(log), iid, out);
              }),
       category_(CLSID_SpObjectTokenCategory,
-                [log = log_](const IID& iid, void** out) { return Hand(new FakeCategory(log), iid, out); }) {
+                [log = log_](const IID& iid, void** out) { return HandOver(new FakeCategory(log), iid, out); }) {
   log_->voices = {Voice("Anna"), Voice("Bert"), Voice("Carl")};
 }
 

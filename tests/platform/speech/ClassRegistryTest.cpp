@@ -15,16 +15,12 @@ const CLSID kTestClass{0x2dc54df3, 0xe6f3, 0x4bc6, {0x8e, 0x83, 0x41, 0xa4, 0xb3
 class Thing final : public RefCounted<IUnknown> {
  public:
   explicit Thing(int tag) : tag(tag) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override { return AnswerInterface(iid, IID_IUnknown, out); }
   int tag;
 };
 
 ClassFactory MakesThing(int tag) {
   return [tag](const IID& iid, void** out) {
-    auto* thing = new Thing(tag);
-    const HRESULT hr = thing->QueryInterface(iid, out);
-    thing->Release();
-    return hr;
+    return HandOver(new Thing(tag), iid, out);
   };
 }
 
