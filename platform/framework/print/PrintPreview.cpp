@@ -1,11 +1,15 @@
 #include "print/PrintPreview.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include <wx/cmndata.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/print.h>
+
+#include "app/WinAppEx.h"
 
 #include "core/CommandIds.h"
 #include "core/MessageBox.h"
@@ -41,6 +45,11 @@ std::map<const CMDIChildWndEx*, OpenPreview>& Previews()
     return previews;
 }
 
+// Room around and between the papers, in screen pixels.
+constexpr int kPaperGap = 16;
+// Two pages start small enough to stand side by side.
+constexpr int kTwoPageZoom = 45;
+
 wxString PreviewTitle(CView* view)
 {
     CDocument* document = view->GetDocument();
@@ -74,6 +83,109 @@ bool ViewPrintPreview::Print(bool)
     return true;
 }
 
+void ViewPrintPreview::SetPagesShown(int pages)
+{
+    m_pagesShown = std::clamp(pages, 1, 2);
+    m_scrollbarsFitted = false;
+    if (wxPreviewCanvas* canvas = GetCanvas())
+        canvas->Refresh();
+}
+
+bool ViewPrintPreview::PaperOnScreen(wxSize& paper, wxRect& printable) const
+{
+    const wxPrintout* printout = GetPrintout();
+    if (!printout)
+        return false;
+    int pageWidth = 0, pageHeight = 0, screenX = 0, screenY = 0, printerX = 0, printerY = 0;
+    printout->GetPageSizePixels(&pageWidth, &pageHeight);
+    printout->GetPPIScreen(&screenX, &screenY);
+    printout->GetPPIPrinter(&printerX, &printerY);
+    if (pageWidth <= 0 || pageHeight <= 0 || screenX <= 0 || screenY <= 0 || printerX <= 0 || printerY <= 0)
+        return false;
+    const double zoom = GetZoom() / 100.0;
+    const double scaleX = zoom * screenX / printerX;
+    const double scaleY = zoom * screenY / printerY;
+    wxRect paperPixels = printout->GetPaperRectPixels();
+    if (paperPixels.IsEmpty())
+        paperPixels = wxRect(0, 0, pageWidth, pageHeight);
+    paper = wxSize(int(paperPixels.width * scaleX), int(paperPixels.height * scaleY));
+    printable = wxRect(int(-paperPixels.x * scaleX), int(-paperPixels.y * scaleY), int(pageWidth * scaleX),
+                       int(pageHeight * scaleY));
+    return paper.x > 0 && paper.y > 0 && printable.width > 0 && printable.height > 0;
+}
+
+wxPoint ViewPrintPreview::FirstPaperPosition(const wxPreviewCanvas& canvas, wxSize paper) const
+{
+    const wxSize room = canvas.GetClientSize();
+    const int width = m_pagesShown * paper.x + (m_pagesShown - 1) * kPaperGap;
+    return wxPoint(std::max(kPaperGap, (room.x - width) / 2), std::max(kPaperGap, (room.y - paper.y) / 2));
+}
+
+const wxBitmap& ViewPrintPreview::RenderedPage(int page, wxSize size)
+{
+    auto found = m_renderedPages.find(page);
+    if (found != m_renderedPages.end() && (!found->second.IsOk() || found->second.GetSize() == size))
+        return found->second;
+    wxBitmap bitmap(size);
+    bool drawn = false;
+    if (auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout())) {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        drawn = printout->RenderPage(dc, page);
+    }
+    return m_renderedPages[page] = drawn ? bitmap : wxBitmap();
+}
+
+bool ViewPrintPreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc)
+{
+    wxSize paper;
+    wxRect printable;
+    if (m_pagesShown < 2 || !canvas || !PaperOnScreen(paper, printable))
+        return wxPrintPreview::PaintPage(canvas, dc);
+    if (!m_scrollbarsFitted) {
+        m_scrollbarsFitted = true;
+        AdjustScrollbars(canvas);
+    }
+    wxPoint at = FirstPaperPosition(*canvas, paper);
+    for (int page = GetCurrentPage(); page < GetCurrentPage() + m_pagesShown; ++page) {
+        const wxBitmap& rendered = RenderedPage(page, printable.GetSize());
+        // Past the last page the place stays empty.
+        if (!rendered.IsOk())
+            break;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(at.x + 4, at.y + 4, paper.x, paper.y);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(at.x, at.y, paper.x, paper.y);
+        dc.DrawBitmap(rendered, at.x + printable.x, at.y + printable.y);
+        at.x += paper.x + kPaperGap;
+    }
+    return true;
+}
+
+void ViewPrintPreview::AdjustScrollbars(wxPreviewCanvas* canvas)
+{
+    wxSize paper;
+    wxRect printable;
+    if (m_pagesShown < 2 || !canvas || !PaperOnScreen(paper, printable)) {
+        wxPrintPreview::AdjustScrollbars(canvas);
+        return;
+    }
+    const int width = m_pagesShown * paper.x + (m_pagesShown + 1) * kPaperGap;
+    const int height = paper.y + 2 * kPaperGap;
+    if (canvas->GetVirtualSize() != wxSize(width, height))
+        canvas->SetScrollbars(10, 10, width / 10, height / 10, 0, 0, true);
+}
+
+void ViewPrintPreview::SetZoom(int percent)
+{
+    m_renderedPages.clear();
+    wxPrintPreview::SetZoom(percent);
+    AdjustScrollbars(GetCanvas());
+}
+
 wxPreviewFrame* PrintPreviewOf(const CMDIChildWndEx* frame)
 {
     auto found = Previews().find(frame);
@@ -104,8 +216,12 @@ BOOL AFXPrintPreview(CView* view)
 
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;
+    // The stored page count; the view may change it while it prepares.
+    if (CWinAppEx* app = AfxGetApp())
+        info->m_nNumPreviewPages = app->GetPreviewPages();
     if (!view->OnPreparePrinting(info.get()))
         return FALSE;
+    const int pagesShown = info->m_nNumPreviewPages >= 2 ? 2 : 1;
     wxPrintDialogData data(info->m_pPD->GetDialogData());
     const wxString title = PreviewTitle(view);
     // The second printout only makes wx offer the Print button; printing
@@ -116,9 +232,13 @@ BOOL AFXPrintPreview(CView* view)
         delete preview;
         return FALSE;
     }
+    preview->SetPagesShown(pagesShown);
+    if (pagesShown == 2)
+        preview->SetZoom(kTwoPageZoom);
 
     wxWindow* owner = wxGetTopLevelParent(view->GetSafeHwnd());
-    auto* window = new wxPreviewFrame(preview, owner, title, wxDefaultPosition, wxSize(700, 800));
+    const wxSize windowSize = pagesShown == 2 ? wxSize(900, 800) : wxSize(700, 800);
+    auto* window = new wxPreviewFrame(preview, owner, title, wxDefaultPosition, windowSize);
     // Non-modal: a modal preview that is destroyed leaves its owner disabled.
     window->InitializeWithModality(wxPreviewFrame_NonModal);
 

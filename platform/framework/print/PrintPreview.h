@@ -3,6 +3,9 @@
 // whose Print button prints through the view's own print job, and the
 // bookkeeping of which frame shows which preview.
 
+#include <map>
+
+#include <wx/bitmap.h>
 #include <wx/print.h>
 
 class CView;
@@ -16,9 +19,27 @@ public:
     // Prints the document with the print dialog; reports a missing print service.
     bool Print(bool interactive) override;
 
+    // How many pages stand side by side, the current one on the left: 1 or 2.
+    void SetPagesShown(int pages);
+    int GetPagesShown() const { return m_pagesShown; }
+
+    bool PaintPage(wxPreviewCanvas* canvas, wxDC& dc) override;
+    void AdjustScrollbars(wxPreviewCanvas* canvas) override;
+    void SetZoom(int percent) override;
+
 private:
+    // The paper and its printable part on the screen at the current zoom;
+    // false until the first page has been laid out for the preview.
+    bool PaperOnScreen(wxSize& paper, wxRect& printable) const;
+    wxPoint FirstPaperPosition(const wxPreviewCanvas& canvas, wxSize paper) const;
+    // The page drawn at the screen size, or an invalid bitmap past the end.
+    const wxBitmap& RenderedPage(int page, wxSize size);
+
     wxWeakRef<wxWindow> m_viewWindow;
     CView* m_view;
+    int m_pagesShown = 1;
+    bool m_scrollbarsFitted = false;
+    std::map<int, wxBitmap> m_renderedPages;
 };
 
 // The preview window a frame shows, or null.

@@ -6,6 +6,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/generic/prntdlgg.h>
+#include <wx/image.h>
+#include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
 #include "PrintFixture.h"
@@ -18,6 +20,48 @@
 #include "views/EditorView.h"
 
 namespace {
+
+// Papers in a picture of the preview, counted by their shadows: runs of at
+// least three columns that are dark through the middle of the picture, as
+// the shadow on a paper's right is and text never is.
+int DarkColumnRuns(const wxImage& image)
+{
+    const int top = image.GetHeight() / 2 - 60;
+    const int bottom = image.GetHeight() / 2 + 60;
+    int runs = 0;
+    int width = 0;
+    for (int x = 0; x <= image.GetWidth(); ++x) {
+        int dark = 0;
+        for (int y = top; x < image.GetWidth() && y < bottom; ++y)
+            dark += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 150 ? 1 : 0;
+        if (dark >= (bottom - top) * 95 / 100) {
+            ++width;
+            continue;
+        }
+        // A shadow is a few pixels wide; a paper's border line is one.
+        runs += width >= 3 ? 1 : 0;
+        width = 0;
+    }
+    return runs;
+}
+
+wxImage PreviewCanvasPicture(wxPreviewFrame* preview)
+{
+    wxWindow* canvas = nullptr;
+    for (wxWindow* child : preview->GetChildren())
+        if (dynamic_cast<wxPreviewCanvas*>(child))
+            canvas = child;
+    if (!canvas)
+        return {};
+    const wxSize size = canvas->GetClientSize();
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxClientDC screen(canvas);
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return shot.ConvertToImage();
+}
 
 class PrintCommandsTest : public PrintFixture
 {
@@ -91,6 +135,47 @@ TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
     EXPECT_EQ(PrintPreviewOf(frame), nullptr);
     EXPECT_FALSE(frame->IsPrintPreview());
     EXPECT_FALSE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
+}
+
+TEST_F(PrintCommandsTest, StoredPreviewPagesChooseOneOrTwoPagesSideBySide)
+{
+    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    CWinAppEx* app = AfxGetApp();
+    ASSERT_NE(app, nullptr);
+    const struct {
+        int stored;
+        int papers;
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {7, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        app->WriteProfileInt("Settings", "PreviewPages", c.stored);
+        app->LoadStdProfileSettings(8);
+        CEditorDoc* document = Script(Lines(300));
+        CChildFrame* frame = FrameOf(document);
+        ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+        wxPreviewFrame* preview = PrintPreviewOf(frame);
+        ASSERT_NE(preview, nullptr);
+        preview->Raise();
+        for (int i = 0; i < 8; ++i) {
+            Pump();
+            wxMilliSleep(40);
+        }
+        preview->Refresh();
+        Pump();
+        const wxImage picture = PreviewCanvasPicture(preview);
+        ASSERT_TRUE(picture.IsOk());
+        if (c.stored == 2) {
+            const char* folder = std::getenv("QUILLABY_SCREENSHOTS");
+            wxBitmap(picture).SaveFile(
+                std::string(folder ? folder : m_folder.c_str()) + "/print-preview-two-pages.png", wxBITMAP_TYPE_PNG);
+        }
+        EXPECT_EQ(DarkColumnRuns(picture), c.papers);
+        Command(frame, ID_FILE_PRINT_PREVIEW);
+        Pump();
+        CloseAll();
+    }
+    app->WriteProfileInt("Settings", "PreviewPages", 0);
+    app->LoadStdProfileSettings(8);
 }
 
 TEST_F(PrintCommandsTest, ClosingTheScriptClosesItsPreview)
