@@ -34,5 +34,5 @@ wxDocTemplate* CreateDocumentTemplate(wxDocManager& /*manager*/)
         extension.erase(0, 1);
     return new CMultiDocTemplate(IDR_EDITORTYPE, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame),
                                  RUNTIME_CLASS(CEditorView), TemplateField(text, 3), "*." + extension, extension,
-                                 TemplateField(text, 5));
+                                 TemplateField(text, 5), TemplateField(text, 1));
 }

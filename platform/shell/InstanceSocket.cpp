@@ -40,6 +40,22 @@ std::string ShortHash(const std::string& text) {
   return out;
 }
 
+// The display the windows go to: ":1" and ":1.0" are the same X display. A
+// program running on another display is out of this user's sight, so starts
+// on different displays must not hand files to each other.
+std::string DisplayName() {
+  std::string name;
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) name = "wayland:" + std::string(wayland);
+  if (const char* x = std::getenv("DISPLAY"); x && *x) {
+    std::string display = x;
+    const auto colon = display.rfind(':');
+    const auto dot = display.rfind('.');
+    if (colon != std::string::npos && dot != std::string::npos && dot > colon) display.erase(dot);
+    name += "|x11" + display;
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string DefaultInstanceSocketPath(const std::string& programName) {
@@ -51,7 +67,7 @@ std::string DefaultInstanceSocketPath(const std::string& programName) {
   else
     folder = "/tmp/quillaby-" + std::to_string(::getuid());
   if (!MakePrivateFolder(folder)) return {};
-  const std::string path = folder + "/" + programName + "-" + ShortHash(ConfigHome()) + ".sock";
+  const std::string path = folder + "/" + programName + "-" + ShortHash(ConfigHome() + '\n' + DisplayName()) + ".sock";
   if (path.size() >= sizeof(sockaddr_un::sun_path)) return {};
   return path;
 }

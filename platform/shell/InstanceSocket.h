@@ -7,8 +7,9 @@
 
 namespace quillaby::shell {
 
-// A socket path private to this user and to this settings folder, so that two
-// programs with different settings stay apart. The folder is created 0700.
+// A socket path private to this user, this settings folder and this display,
+// so that two programs with different settings, or showing their windows on
+// different displays, stay apart. The folder is created 0700.
 // Empty when no private folder can be made.
 std::string DefaultInstanceSocketPath(const std::string& programName);
 

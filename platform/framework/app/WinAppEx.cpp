@@ -4,6 +4,7 @@
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/printdlg.h>
 
 #include "app/ProfileStore.h"
@@ -306,7 +307,9 @@ void CWinAppEx::OnFileOpen()
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_lastOpenFolder = dialog.GetDirectory();
+    // The next dialog starts where this file was chosen; the GTK dialog
+    // reports only the folder it was given as its directory.
+    m_lastOpenFolder = wxFileName(dialog.GetPath()).GetPath();
     OpenDocumentFile(dialog.GetPath().utf8_string());
 }
 

@@ -28,9 +28,12 @@ bool DocumentAdapter::OnNewDocument()
     if (!m_document->OnNewDocument())
         return false;
     SetDocumentSaved(false);
-    const wxString name = GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName() : wxString("Untitled");
-    SetFilename(name, true);
-    m_document->SetTitle(name.utf8_string().c_str());
+    // The template names new documents; the title goes first, so the views
+    // that the new file name notifies show it.
+    auto* docTemplate = dynamic_cast<CDocTemplate*>(GetDocumentTemplate());
+    const std::string title = docTemplate ? docTemplate->GetDefaultTitle() : std::string("Untitled");
+    m_document->SetTitle(title.c_str());
+    SetFilename(wxString::FromUTF8(title), true);
     InitialUpdateViews();
     return true;
 }

@@ -20,12 +20,21 @@ wxAuiMDIParentFrame*& ExplicitParent()
 
 CDocTemplate::CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                            CRuntimeClass* viewClass, const std::string& description, const std::string& filter,
-                           const std::string& extension, const std::string& documentTypeName)
+                           const std::string& extension, const std::string& documentTypeName,
+                           const std::string& documentName)
     : wxDocTemplate(wxDocManager::GetDocumentManager(), wxString::FromUTF8(description), wxString::FromUTF8(filter),
                     wxString(), wxString::FromUTF8(extension), wxString::FromUTF8(documentTypeName),
                     wxString::FromUTF8(documentTypeName) + " View", nullptr, nullptr),
-      m_resourceId(resourceId), m_documentClass(documentClass), m_frameClass(frameClass), m_viewClass(viewClass)
+      m_resourceId(resourceId), m_documentClass(documentClass), m_frameClass(frameClass), m_viewClass(viewClass),
+      m_untitledName(documentName)
 {
+}
+
+std::string CDocTemplate::GetDefaultTitle() const
+{
+    if (m_untitledName.empty())
+        return "Untitled";
+    return m_untitledName + std::to_string(m_nUntitledCount + 1);
 }
 
 CDocTemplate::~CDocTemplate() = default;
@@ -80,6 +89,8 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
         document->DeleteAllViews();
         return nullptr;
     }
+    if (isNew)
+        ++m_nUntitledCount;
     if (!isNew)
         manager->AddFileToHistory(file);
     if (wxView* view = document->GetFirstView()) {
@@ -140,9 +151,9 @@ wxAuiMDIParentFrame* CDocTemplate::GetMDIParent()
 CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                                      CRuntimeClass* viewClass, const std::string& description,
                                      const std::string& filter, const std::string& extension,
-                                     const std::string& documentTypeName)
+                                     const std::string& documentTypeName, const std::string& documentName)
     : CDocTemplate(resourceId, documentClass, frameClass, viewClass, description, filter, extension,
-                   documentTypeName)
+                   documentTypeName, documentName)
 {
 }
 

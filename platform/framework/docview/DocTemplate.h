@@ -16,12 +16,19 @@ class CDocument;
 class CDocTemplate : public wxDocTemplate
 {
 public:
+    // `documentName` is the template string's document name: new documents
+    // are titled with it and a number counting from 1 ("Untitled" without a
+    // number when it is empty).
     CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass,
                  const std::string& description, const std::string& filter, const std::string& extension,
-                 const std::string& documentTypeName);
+                 const std::string& documentTypeName, const std::string& documentName = {});
     ~CDocTemplate() override;
 
     UINT GetResourceId() const { return m_resourceId; }
+    const std::string& GetUntitledName() const { return m_untitledName; }
+    // The title the next new document gets: the document name and the
+    // number of new documents made so far plus one.
+    std::string GetDefaultTitle() const;
     CRuntimeClass* GetFrameClass() const { return m_frameClass; }
 
     // Opens path into a new document with its frame and view, or makes a new
@@ -45,6 +52,8 @@ private:
     CRuntimeClass* m_documentClass;
     CRuntimeClass* m_frameClass;
     CRuntimeClass* m_viewClass;
+    std::string m_untitledName;
+    unsigned m_nUntitledCount = 0;  // new documents made; closing one does not count down
 };
 
 class CMultiDocTemplate : public CDocTemplate
@@ -53,7 +62,7 @@ public:
     CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                       CRuntimeClass* viewClass, const std::string& description = "Script Files",
                       const std::string& filter = "*.cpp", const std::string& extension = "cpp",
-                      const std::string& documentTypeName = "CPP.Document");
+                      const std::string& documentTypeName = "CPP.Document", const std::string& documentName = {});
 };
 
 // The templates of the application in the order they were registered.

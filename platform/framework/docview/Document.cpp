@@ -130,8 +130,12 @@ void CDocument::SetPathName(LPCTSTR path, BOOL addToRecentFiles)
 void CDocument::SetTitle(LPCTSTR title)
 {
     m_strTitle = title ? title : "";
-    if (m_adapter)
-        m_adapter->SetTitle(wxString::FromUTF8(m_strTitle));
+    if (!m_adapter)
+        return;
+    m_adapter->SetTitle(wxString::FromUTF8(m_strTitle));
+    // The frames of the views show the new title.
+    for (wxView* view : m_adapter->GetViewsVector())
+        view->OnChangeFilename();
 }
 
 POSITION CDocument::GetFirstViewPosition() const

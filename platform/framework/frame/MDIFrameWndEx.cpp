@@ -37,7 +37,7 @@ CMDIFrameWndEx::~CMDIFrameWndEx()
     m_dockManager.UnInit();
 }
 
-bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long /*style*/, wxWindow* parent)
+bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent)
 {
     if (!PreCreateWindow())
         return false;
@@ -45,10 +45,12 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long /*style*/, wxWindow* pa
     wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager()
                                                          : wxDocManager::GetDocumentManager();
     wxFrame* parentFrame = dynamic_cast<wxFrame*>(parent);
-    if (!Create(manager, parentFrame, wxID_ANY, wxString::FromUTF8(resources::LoadString(resourceId)),
-                wxDefaultPosition, wxSize(1100, 760), wxDEFAULT_FRAME_STYLE))
+    m_frameTitle = wxString::FromUTF8(resources::LoadString(resourceId));
+    if (!Create(manager, parentFrame, wxID_ANY, m_frameTitle, wxDefaultPosition, wxSize(1100, 760),
+                wxDEFAULT_FRAME_STYLE))
         return false;
     m_resourceId = resourceId;
+    m_frameStyle = style;
 
     m_dockManager.SetManagedWindow(this);
     m_dockManager.AddPane(GetClientWindow(),
@@ -62,6 +64,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long /*style*/, wxWindow* pa
     Bind(wxEVT_CHAR_HOOK, &CMDIFrameWndEx::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnPlacementChange, this);
     Bind(wxEVT_MOVE, &CMDIFrameWndEx::OnPlacementChange, this);
+    Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleUpdateTitle, this);
     m_dockManager.Bind(wxEVT_AUI_PANE_BUTTON, &CMDIFrameWndEx::OnPaneButton, this);
     m_dockManager.Bind(wxEVT_AUI_PANE_CLOSE, &CMDIFrameWndEx::OnPaneClose, this);
     m_lookListener = CMFCVisualManager::AddListener([this] { ApplyVisualManager(); });

@@ -109,6 +109,14 @@ public:
     void ShowWindowsDialog();
     unsigned GetWindowsDialogCommand() const { return m_windowsDialogCommand; }
 
+    // ---- caption ----
+    // The frame's own title (string `resourceId`).
+    const wxString& GetFrameTitle() const { return m_frameTitle; }
+    // With FWS_ADDTOTITLE the caption is the frame's title, " - " and the
+    // active document's title (the frame's title alone without one). Runs
+    // whenever the frame is idle, so a new or renamed document shows at once.
+    virtual void OnUpdateFrameTitle(bool addToTitle);
+
     // ---- visual manager ----
     // Applies the current visual manager to tabs, panes, ribbon and status bar.
     void ApplyVisualManager();
@@ -143,6 +151,7 @@ protected:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnPlacementChange(wxEvent& event);
+    void OnIdleUpdateTitle(wxIdleEvent& event);
 
     wxAuiManager m_dockManager;
 
@@ -161,5 +170,7 @@ private:
     bool m_stateSaved = false;
     int m_lookListener = -1;
     unsigned m_resourceId = 0;
+    long m_frameStyle = 0;
+    wxString m_frameTitle;
     wxRect m_normalRect;  // the window's place when neither maximised nor minimised
 };

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <wx/wx.h>
 #include <wx/app.h>
+#include <wx/docview.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -56,6 +57,14 @@ protected:
             Pump();
         }
         theApp.m_pMainWnd = nullptr;
+        // A run has the template its start made; the next start makes its own
+        // (and so counts its new documents from 1 again).
+        if (wxDocManager* manager = wxDocManager::GetDocumentManager(); manager && manager->GetDocuments().empty()) {
+            for (wxDocTemplate* docTemplate : manager->GetTemplatesVector()) {
+                manager->DisassociateTemplate(docTemplate);
+                delete docTemplate;
+            }
+        }
         SetMessageBoxHandler(m_previousBoxHandler);
     }
 

@@ -80,6 +80,9 @@ class StoredStyle : public StartedEditor, public ::testing::WithParamInterface<S
 
 TEST_P(StoredStyle, IsAppliedAndWrittenBack)
 {
+    // The colours of a fresh run: an earlier start in this process may have
+    // chosen others, and values outside the range keep the current ones.
+    CMFCVisualManagerOffice2007::SetStyle(CMFCVisualManagerOffice2007::Office2007_LunaBlue);
     WriteSettings(std::string("[Workspace]\nApplicationLook=") + GetParam().stored + "\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(theApp.m_applicationLook, GetParam().look);

@@ -35,11 +35,19 @@
 
 class CompileFixture : public ::testing::Test {
 protected:
+    // Names the folder of settings, data and work files that a child run uses.
+    static constexpr const char* kSharedFolderVariable = "QUILLABY_TEST_FOLDER";
+
     void SetUp() override
     {
-        char folder[] = "/tmp/editor-compile-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        m_folder = folder;
+        // A run of the program started by another test shares that test's folders.
+        if (const char* shared = std::getenv(kSharedFolderVariable); shared && *shared) {
+            m_folder = shared;
+        } else {
+            char folder[] = "/tmp/editor-compile-XXXXXX";
+            ASSERT_NE(::mkdtemp(folder), nullptr);
+            m_folder = folder;
+        }
         for (const char* sub : {"/config", "/data", "/run", "/temp with blanks"})
             ::mkdir((m_folder + sub).c_str(), 0700);
         m_workFolder = m_folder + "/temp with blanks/ZRV/";
@@ -132,13 +140,21 @@ protected:
         return names;
     }
 
+    // The script work files in the folder (one per run), by name.
+    std::set<std::string> ScriptWorkFiles() const
+    {
+        std::set<std::string> scripts;
+        for (const auto& name : WorkFolderNames())
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+                scripts.insert(name);
+        return scripts;
+    }
+
     // The run's work-file name, from the script work file in the folder.
     std::string BaseName() const
     {
-        for (const auto& name : WorkFolderNames())
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
-                return name.substr(0, name.size() - 4);
-        return {};
+        const auto scripts = ScriptWorkFiles();
+        return scripts.empty() ? std::string() : scripts.begin()->substr(0, scripts.begin()->size() - 4);
     }
 
     std::string WorkFile(const std::string& extension) const { return m_workFolder + BaseName() + extension; }

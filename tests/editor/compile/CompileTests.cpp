@@ -49,7 +49,7 @@ TEST_F(CompileCommand, WritesTheScriptBytesAndPassesItsPathAsOneArgument)
         Compile();
         ASSERT_FALSE(BaseName().empty());
         EXPECT_EQ(ReadFile(WorkFile(".cpp")), c.written);
-        EXPECT_EQ(ReadFile(WorkFile(".args")), WorkFile(".cpp") + "\n");
+        EXPECT_EQ(ReadFile(WorkFile(".args")), GetProgramFolder() + "Compiler.exe\n" + WorkFile(".cpp") + "\n");
         EXPECT_NE(ResultPage().GetPageText().find("Compiled " + std::to_string(c.written.size()) + " bytes."),
                   std::string::npos);
     }

@@ -1,8 +1,6 @@
 // The main of every GUI test program: lists tests without a display, runs
 // them inside a started wx (the program's own application object when it is
 // linked in, otherwise a plain one), then closes every window and cleans up.
-#include <cstring>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -12,15 +10,6 @@
 #include "scintilla/ScintillaWindowClass.h"
 
 namespace {
-
-bool OnlyListing(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return true;
-    }
-    return false;
-}
 
 void CloseAllWindows()
 {
@@ -36,8 +25,10 @@ void CloseAllWindows()
 
 int main(int argc, char** argv)
 {
+    // InitGoogleTest takes its own options out of argv: ask it, not argv,
+    // whether this run only lists the tests (no display is needed for that).
     testing::InitGoogleTest(&argc, argv);
-    if (OnlyListing(argc, argv))
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
     // A static application object of the program registered itself; it is

@@ -52,3 +52,32 @@ TEST(InstanceServer, SecondStartHandsItsFilesToTheFirst)
     CInstanceServer again;
     EXPECT_TRUE(again.Start(socket, {}));
 }
+
+// Starts on different displays never hand files to each other: the running
+// program's windows are out of sight of the one starting. Settings folders
+// keep their programs apart too.
+TEST(InstanceSocket, OnePerSettingsFolderAndDisplay)
+{
+    char folder[] = "/tmp/shell-socket-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    ::setenv("XDG_RUNTIME_DIR", folder, 1);
+    struct Environment {
+        const char* config;
+        const char* display;
+        const char* wayland;
+    };
+    auto pathFor = [](const Environment& e) {
+        ::setenv("XDG_CONFIG_HOME", e.config, 1);
+        e.display ? ::setenv("DISPLAY", e.display, 1) : ::unsetenv("DISPLAY");
+        e.wayland ? ::setenv("WAYLAND_DISPLAY", e.wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
+        return DefaultInstanceSocketPath("Editor");
+    };
+    const std::string first = pathFor({"/cfg/a", ":1", nullptr});
+    EXPECT_EQ(first.rfind(std::string(folder) + "/quillaby/Editor-", 0), 0u) << first;
+    EXPECT_EQ(pathFor({"/cfg/a", ":1", nullptr}), first);
+    EXPECT_EQ(pathFor({"/cfg/a", ":1.0", nullptr}), first);  // the same display, its first screen
+    EXPECT_NE(pathFor({"/cfg/a", ":2", nullptr}), first);
+    EXPECT_NE(pathFor({"/cfg/a", "otherhost:1", nullptr}), first);
+    EXPECT_NE(pathFor({"/cfg/a", ":1", "wayland-0"}), first);
+    EXPECT_NE(pathFor({"/cfg/b", ":1", nullptr}), first);
+}

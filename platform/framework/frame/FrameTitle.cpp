@@ -1,0 +1,41 @@
+// The main window's caption: the frame's title and the active document's.
+#include "frame/MDIFrameWndEx.h"
+
+#include <wx/docview.h>
+
+#include "docview/Document.h"
+
+namespace {
+
+wxString ActiveDocumentTitle(wxAuiMDIChildFrame* child)
+{
+    auto* docChild = dynamic_cast<wxDocChildFrameAnyBase*>(child);
+    wxDocument* document = docChild ? docChild->GetDocument() : nullptr;
+    if (!document)
+        return child ? child->GetTitle() : wxString();
+    // The document's own title, without the marks the toolkit adds to tabs.
+    if (CDocument* ours = CDocument::FromWx(document))
+        return wxString::FromUTF8(ours->GetTitle());
+    return document->GetUserReadableName();
+}
+
+}  // namespace
+
+void CMDIFrameWndEx::OnUpdateFrameTitle(bool addToTitle)
+{
+    if ((m_frameStyle & FWS_ADDTOTITLE) == 0)
+        return;
+    wxString caption = m_frameTitle;
+    const wxString document = addToTitle ? ActiveDocumentTitle(MDIGetActive()) : wxString();
+    if (!document.empty())
+        caption += " - " + document;
+    if (GetTitle() != caption)
+        SetTitle(caption);
+}
+
+void CMDIFrameWndEx::OnIdleUpdateTitle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!IsBeingDeleted())
+        OnUpdateFrameTitle(true);
+}

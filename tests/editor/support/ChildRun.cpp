@@ -1,0 +1,135 @@
+#include "ChildRun.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string BaseName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CopyFile(const std::string& from, const std::string& to)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!in || !out)
+        return false;
+    out << in.rdbuf();
+    out.close();
+    struct stat st {};
+    return out && ::stat(from.c_str(), &st) == 0 && ::chmod(to.c_str(), st.st_mode & 07777) == 0;
+}
+
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& added)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string key = text.substr(0, text.find('='));
+        if (!added.count(key))
+            entries.push_back(text);
+    }
+    for (const auto& [key, value] : added)
+        entries.push_back(key + "=" + value);
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (auto& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+std::string ThisProgramPath()
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}
+
+std::string PlaceFileInFolder(const std::string& file, const std::string& folder)
+{
+    const std::string target = folder + "/" + BaseName(file);
+    ::unlink(target.c_str());
+    if (::link(file.c_str(), target.c_str()) == 0 || CopyFile(file, target))
+        return target;
+    return {};
+}
+
+ChildRunResult RunTestInChildProcess(const std::string& testName,
+                                     const std::map<std::string, std::string>& environment,
+                                     const std::string& programFolder)
+{
+    ChildRunResult result;
+    std::string program = ThisProgramPath();
+    if (!programFolder.empty())
+        program = PlaceFileInFolder(program, programFolder);
+    if (program.empty())
+        return result;
+
+    char outputPath[] = "/tmp/editor-child-output-XXXXXX";
+    const int output = ::mkstemp(outputPath);
+    if (output < 0)
+        return result;
+
+    std::vector<std::string> arguments = {program, "--gtest_filter=" + testName};
+    std::map<std::string, std::string> added = environment;
+    added[kChildTestVariable] = testName;
+    std::vector<std::string> variables = MergedEnvironment(added);
+    auto argv = Pointers(arguments);
+    auto envp = Pointers(variables);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+    posix_spawn_file_actions_adddup2(&actions, output, 2);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output);
+
+    if (spawned == 0) {
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        } else if (ended == child && WIFEXITED(status)) {
+            result.exitCode = WEXITSTATUS(status);
+        }
+    }
+    std::ifstream in(outputPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+    ::unlink(outputPath);
+    // A filter that matched nothing also ends with 0.
+    result.passed = result.exitCode == 0 && result.output.find("[       OK ] " + testName) != std::string::npos;
+    return result;
+}
