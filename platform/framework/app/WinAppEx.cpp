@@ -10,6 +10,8 @@
 #include "app/ProfileStore.h"
 #include "app/RecentFileList.h"
 #include "app/Resources.h"
+#include "core/CommandIds.h"
+#include "docview/Adapters.h"
 #include "docview/DocTemplate.h"
 #include "docview/Document.h"
 #include "frame/MDIFrameWndEx.h"
@@ -24,7 +26,16 @@ constexpr unsigned kAppTitleString = 57344;
 // application's recent-file list.
 class CDocManagerEx : public wxDocManager {
 public:
-    explicit CDocManagerEx(CWinAppEx& app) : wxDocManager(0, false), m_app(app) {}
+    explicit CDocManagerEx(CWinAppEx& app) : wxDocManager(0, false), m_app(app)
+    {
+        // The class library's document commands, under its identifiers.
+        Bind(wxEVT_MENU, &wxDocManager::OnFileClose, this, ID_FILE_CLOSE);
+        Bind(wxEVT_MENU, &wxDocManager::OnFileSave, this, ID_FILE_SAVE);
+        Bind(wxEVT_MENU, &wxDocManager::OnFileSaveAs, this, ID_FILE_SAVE_AS);
+        Bind(wxEVT_MENU, &CDocManagerEx::OnWindowNew, this, ID_WINDOW_NEW);
+        for (int id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_WINDOW_NEW})
+            Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, id);
+    }
 
     void AddFileToHistory(const wxString& file) override { m_app.AddToRecentFileList(file.utf8_string()); }
     wxFileHistory* GetFileHistory() const override { return m_app.GetRecentFileList(); }
@@ -38,6 +49,17 @@ public:
     }
 
 private:
+    // A further view, in a frame of its own, on the active document.
+    void OnWindowNew(wxCommandEvent&)
+    {
+        wxDocument* document = GetCurrentDocument();
+        wxDocTemplate* docTemplate = document ? document->GetDocumentTemplate() : nullptr;
+        if (!docTemplate || !docTemplate->CreateView(document))
+            return;
+        if (auto* adapter = dynamic_cast<DocumentAdapter*>(document))
+            adapter->InitialUpdateViews();
+    }
+
     CWinAppEx& m_app;
 };
 
@@ -58,6 +80,11 @@ CWinAppEx::CWinAppEx(bool resourceSmartUpdate, std::string appName)
 {
     g_app = this;
     wxApp::SetInstance(this);
+    // The class library's Exit: the main window closes as the user closes it.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (m_pMainWnd)
+            m_pMainWnd->Close();
+    }, ID_APP_EXIT);
 }
 
 CWinAppEx::~CWinAppEx()

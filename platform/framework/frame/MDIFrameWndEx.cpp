@@ -35,6 +35,9 @@ CMDIFrameWndEx::~CMDIFrameWndEx()
     if (m_lookListener >= 0)
         CMFCVisualManager::RemoveListener(m_lookListener);
     m_dockManager.UnInit();
+    // The application no longer has a main window once it is gone.
+    if (CWinAppEx* app = CWinAppEx::GetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
 }
 
 bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent)

@@ -1,9 +1,13 @@
 #include "looks/VisualManager.h"
 
+#include <cstdint>
+
 #include <map>
 
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
+
+#include "looks/LookPaletteTable.h"
 
 namespace {
 
@@ -17,6 +21,47 @@ ManagerState& GetState()
 {
     static ManagerState state;
     return state;
+}
+
+wxColour Colour(std::uint32_t rgb)
+{
+    return wxColour(static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                    static_cast<unsigned char>(rgb));
+}
+
+// The palette of a look, from its row of the table.
+LookPalette PaletteOf(Look look)
+{
+    const auto table = LookPaletteTable();
+    const PaletteRow* row = &table.front();
+    for (const PaletteRow& candidate : table)
+        if (candidate.look == look)
+            row = &candidate;
+    LookPalette p;
+    p.frameBackground = Colour(row->frameBackground);
+    p.ribbonPrimary = Colour(row->ribbonPrimary);
+    p.ribbonSecondary = Colour(row->ribbonSecondary);
+    p.ribbonTertiary = Colour(row->ribbonTertiary);
+    p.ribbonText = Colour(row->ribbonText);
+    p.applicationButton = Colour(row->applicationButton);
+    p.applicationButtonText = Colour(row->applicationButtonText);
+    p.captionActive = Colour(row->captionActive);
+    p.captionActiveGradient = Colour(row->captionActiveGradient);
+    p.captionInactive = Colour(row->captionInactive);
+    p.captionInactiveGradient = Colour(row->captionInactiveGradient);
+    p.captionText = Colour(row->captionText);
+    p.sash = Colour(row->sash);
+    p.border = Colour(row->border);
+    p.tabActive = Colour(row->tabActive);
+    p.tabInactive = Colour(row->tabInactive);
+    p.statusBar = Colour(row->statusBar);
+    p.statusText = Colour(row->statusText);
+    p.menuBackground = Colour(row->menuBackground);
+    p.menuHighlight = Colour(row->menuHighlight);
+    p.menuText = Colour(row->menuText);
+    p.gradientType = row->gradientType;
+    p.borderSize = row->borderSize;
+    return p;
 }
 
 wxAuiDockArt* MakeDockArt(const LookPalette& palette)
@@ -38,6 +83,14 @@ wxAuiDockArt* MakeDockArt(const LookPalette& palette)
 }
 
 template <class Art>
+wxRibbonArtProvider* MakeRibbonArt(const LookPalette& palette)
+{
+    auto* art = new Art;
+    art->SetColourScheme(palette.ribbonPrimary, palette.ribbonSecondary, palette.ribbonTertiary);
+    return art;
+}
+
+template <class Art>
 wxAuiTabArt* MakeTabArt(const LookPalette& palette)
 {
     auto* art = new Art;
@@ -55,31 +108,7 @@ CMFCVisualManager::~CMFCVisualManager() = default;
 
 LookPalette CMFCVisualManager::GetPalette() const
 {
-    LookPalette p;
-    p.frameBackground = wxColour(0xD4, 0xD0, 0xC8);
-    p.ribbonPrimary = wxColour(0xD4, 0xD0, 0xC8);
-    p.ribbonSecondary = wxColour(0x80, 0x80, 0x80);
-    p.ribbonTertiary = wxColour(0xFF, 0xFF, 0xFF);
-    p.ribbonText = *wxBLACK;
-    p.applicationButton = wxColour(0x80, 0x80, 0x80);
-    p.applicationButtonText = *wxWHITE;
-    p.captionActive = wxColour(0x0A, 0x24, 0x6A);
-    p.captionActiveGradient = wxColour(0xA6, 0xCA, 0xF0);
-    p.captionInactive = wxColour(0x80, 0x80, 0x80);
-    p.captionInactiveGradient = wxColour(0xC0, 0xC0, 0xC0);
-    p.captionText = *wxWHITE;
-    p.sash = wxColour(0xD4, 0xD0, 0xC8);
-    p.border = wxColour(0x40, 0x40, 0x40);
-    p.tabActive = wxColour(0xD4, 0xD0, 0xC8);
-    p.tabInactive = wxColour(0xC0, 0xBC, 0xB4);
-    p.statusBar = wxColour(0xD4, 0xD0, 0xC8);
-    p.statusText = *wxBLACK;
-    p.menuBackground = wxColour(0xD4, 0xD0, 0xC8);
-    p.menuHighlight = wxColour(0x0A, 0x24, 0x6A);
-    p.menuText = *wxBLACK;
-    p.gradientType = wxAUI_GRADIENT_HORIZONTAL;
-    p.borderSize = 2;
-    return p;
+    return PaletteOf(Look::Windows2000);
 }
 
 wxAuiTabArt* CMFCVisualManager::CreateTabArt() const
@@ -94,10 +123,7 @@ wxAuiDockArt* CMFCVisualManager::CreateDockArt() const
 
 wxRibbonArtProvider* CMFCVisualManager::CreateRibbonArt() const
 {
-    LookPalette p = GetPalette();
-    auto* art = new wxRibbonAUIArtProvider;
-    art->SetColourScheme(p.ribbonPrimary, p.ribbonSecondary, p.ribbonTertiary);
-    return art;
+    return MakeRibbonArt<wxRibbonAUIArtProvider>(GetPalette());
 }
 
 void CMFCVisualManager::Select(std::unique_ptr<CMFCVisualManager> manager)
@@ -132,27 +158,7 @@ void CMFCVisualManager::RemoveListener(int token)
 
 LookPalette CMFCVisualManagerOfficeXP::GetPalette() const
 {
-    LookPalette p = CMFCVisualManager::GetPalette();
-    p.frameBackground = wxColour(0xF7, 0xF6, 0xF3);
-    p.ribbonPrimary = wxColour(0xEE, 0xED, 0xE8);
-    p.ribbonSecondary = wxColour(0x31, 0x6A, 0xC5);
-    p.ribbonTertiary = wxColour(0xC1, 0xD2, 0xEE);
-    p.applicationButton = wxColour(0x31, 0x6A, 0xC5);
-    p.captionActive = wxColour(0xC1, 0xD2, 0xEE);
-    p.captionActiveGradient = wxColour(0xC1, 0xD2, 0xEE);
-    p.captionInactive = wxColour(0xDB, 0xD8, 0xD1);
-    p.captionInactiveGradient = wxColour(0xDB, 0xD8, 0xD1);
-    p.captionText = *wxBLACK;
-    p.sash = wxColour(0xF7, 0xF6, 0xF3);
-    p.border = wxColour(0x80, 0x80, 0x80);
-    p.tabActive = *wxWHITE;
-    p.tabInactive = wxColour(0xDB, 0xD8, 0xD1);
-    p.statusBar = wxColour(0xEE, 0xED, 0xE8);
-    p.menuBackground = wxColour(0xFC, 0xFC, 0xF9);
-    p.menuHighlight = wxColour(0xC1, 0xD2, 0xEE);
-    p.gradientType = wxAUI_GRADIENT_NONE;
-    p.borderSize = 1;
-    return p;
+    return PaletteOf(Look::OfficeXP);
 }
 
 wxAuiTabArt* CMFCVisualManagerOfficeXP::CreateTabArt() const
@@ -166,25 +172,7 @@ bool CMFCVisualManagerWindows::m_b3DTabsXPTheme = false;
 
 LookPalette CMFCVisualManagerWindows::GetPalette() const
 {
-    LookPalette p = CMFCVisualManager::GetPalette();
-    p.frameBackground = wxColour(0xEC, 0xE9, 0xD8);
-    p.ribbonPrimary = wxColour(0xEC, 0xE9, 0xD8);
-    p.ribbonSecondary = wxColour(0x00, 0x54, 0xE3);
-    p.ribbonTertiary = wxColour(0xFF, 0xC8, 0x3C);
-    p.applicationButton = wxColour(0x3A, 0x9A, 0x2E);
-    p.captionActive = wxColour(0x00, 0x54, 0xE3);
-    p.captionActiveGradient = wxColour(0x3D, 0x95, 0xFF);
-    p.captionInactive = wxColour(0x7A, 0x96, 0xDF);
-    p.captionInactiveGradient = wxColour(0x9D, 0xB9, 0xEB);
-    p.sash = wxColour(0xEC, 0xE9, 0xD8);
-    p.border = wxColour(0x00, 0x3C, 0xA5);
-    p.tabActive = *wxWHITE;
-    p.tabInactive = wxColour(0xF4, 0xF3, 0xEE);
-    p.statusBar = wxColour(0xEC, 0xE9, 0xD8);
-    p.menuBackground = *wxWHITE;
-    p.menuHighlight = wxColour(0x31, 0x6A, 0xC5);
-    p.gradientType = wxAUI_GRADIENT_VERTICAL;
-    return p;
+    return PaletteOf(Look::WindowsXP);
 }
 
 wxAuiTabArt* CMFCVisualManagerWindows::CreateTabArt() const
@@ -195,30 +183,17 @@ wxAuiTabArt* CMFCVisualManagerWindows::CreateTabArt() const
     return MakeTabArt<wxAuiSimpleTabArt>(GetPalette());
 }
 
+wxRibbonArtProvider* CMFCVisualManagerWindows::CreateRibbonArt() const
+{
+    // The XP theme's raised, rounded surfaces rather than the flat ones.
+    return MakeRibbonArt<wxRibbonMSWArtProvider>(GetPalette());
+}
+
 // ---------------------------------------------------------------- Office 2003
 
 LookPalette CMFCVisualManagerOffice2003::GetPalette() const
 {
-    LookPalette p = CMFCVisualManager::GetPalette();
-    p.frameBackground = wxColour(0xC3, 0xDA, 0xF9);
-    p.ribbonPrimary = wxColour(0x9E, 0xBE, 0xF5);
-    p.ribbonSecondary = wxColour(0xF9, 0xC8, 0x5F);
-    p.ribbonTertiary = wxColour(0xE3, 0xEF, 0xFF);
-    p.ribbonText = wxColour(0x00, 0x15, 0x6E);
-    p.applicationButton = wxColour(0xF9, 0x9B, 0x2E);
-    p.captionActive = wxColour(0x59, 0x87, 0xD6);
-    p.captionActiveGradient = wxColour(0x9E, 0xBE, 0xF5);
-    p.captionInactive = wxColour(0x7D, 0xA2, 0xCE);
-    p.captionInactiveGradient = wxColour(0xC3, 0xDA, 0xF9);
-    p.sash = wxColour(0x9E, 0xBE, 0xF5);
-    p.border = wxColour(0x00, 0x2D, 0x96);
-    p.tabActive = wxColour(0xFF, 0xE3, 0x8C);
-    p.tabInactive = wxColour(0xC3, 0xDA, 0xF9);
-    p.statusBar = wxColour(0x9E, 0xBE, 0xF5);
-    p.menuBackground = wxColour(0xF6, 0xF6, 0xF6);
-    p.menuHighlight = wxColour(0xFF, 0xEE, 0xC2);
-    p.gradientType = wxAUI_GRADIENT_VERTICAL;
-    return p;
+    return PaletteOf(Look::Office2003);
 }
 
 wxAuiTabArt* CMFCVisualManagerOffice2003::CreateTabArt() const
@@ -230,27 +205,7 @@ wxAuiTabArt* CMFCVisualManagerOffice2003::CreateTabArt() const
 
 LookPalette CMFCVisualManagerVS2005::GetPalette() const
 {
-    LookPalette p = CMFCVisualManager::GetPalette();
-    p.frameBackground = wxColour(0xEF, 0xEB, 0xDE);
-    p.ribbonPrimary = wxColour(0xE5, 0xE1, 0xD3);
-    p.ribbonSecondary = wxColour(0x3D, 0x6A, 0x9F);
-    p.ribbonTertiary = wxColour(0xF5, 0xF3, 0xEC);
-    p.applicationButton = wxColour(0x3D, 0x6A, 0x9F);
-    p.captionActive = wxColour(0x3D, 0x6A, 0x9F);
-    p.captionActiveGradient = wxColour(0x99, 0xB4, 0xD1);
-    p.captionInactive = wxColour(0xCC, 0xC7, 0xBA);
-    p.captionInactiveGradient = wxColour(0xE5, 0xE1, 0xD3);
-    p.captionText = *wxWHITE;
-    p.sash = wxColour(0xEF, 0xEB, 0xDE);
-    p.border = wxColour(0x7F, 0x9D, 0xB9);
-    p.tabActive = *wxWHITE;
-    p.tabInactive = wxColour(0xD4, 0xD0, 0xC0);
-    p.statusBar = wxColour(0x00, 0x7A, 0xCC);
-    p.statusText = *wxWHITE;
-    p.menuBackground = wxColour(0xF9, 0xF8, 0xF7);
-    p.menuHighlight = wxColour(0xC1, 0xD2, 0xEE);
-    p.gradientType = wxAUI_GRADIENT_HORIZONTAL;
-    return p;
+    return PaletteOf(Look::VisualStudio2005);
 }
 
 wxAuiTabArt* CMFCVisualManagerVS2005::CreateTabArt() const
@@ -286,98 +241,12 @@ std::string CMFCVisualManagerOffice2007::GetName() const
 
 LookPalette CMFCVisualManagerOffice2007::GetPalette() const
 {
-    LookPalette p = CMFCVisualManager::GetPalette();
-    p.gradientType = wxAUI_GRADIENT_VERTICAL;
-    p.borderSize = 1;
-    p.ribbonText = wxColour(0x15, 0x42, 0x8B);
-    p.captionText = wxColour(0x15, 0x42, 0x8B);
-    p.statusText = wxColour(0x15, 0x42, 0x8B);
-    p.menuText = *wxBLACK;
-    p.applicationButtonText = *wxWHITE;
     switch (g_office2007Style) {
-    case Office2007_ObsidianBlack:
-        p.frameBackground = wxColour(0x53, 0x53, 0x53);
-        p.ribbonPrimary = wxColour(0x3E, 0x3E, 0x3E);
-        p.ribbonSecondary = wxColour(0xFF, 0xB7, 0x4D);
-        p.ribbonTertiary = wxColour(0x6B, 0x6B, 0x6B);
-        p.ribbonText = *wxWHITE;
-        p.applicationButton = wxColour(0x2A, 0x2A, 0x2A);
-        p.captionActive = wxColour(0x6B, 0x6B, 0x6B);
-        p.captionActiveGradient = wxColour(0x3E, 0x3E, 0x3E);
-        p.captionInactive = wxColour(0x5A, 0x5A, 0x5A);
-        p.captionInactiveGradient = wxColour(0x45, 0x45, 0x45);
-        p.captionText = *wxWHITE;
-        p.sash = wxColour(0x53, 0x53, 0x53);
-        p.border = wxColour(0x2A, 0x2A, 0x2A);
-        p.tabActive = wxColour(0xDD, 0xDD, 0xDD);
-        p.tabInactive = wxColour(0x8A, 0x8A, 0x8A);
-        p.statusBar = wxColour(0x3E, 0x3E, 0x3E);
-        p.statusText = *wxWHITE;
-        p.menuBackground = wxColour(0xE9, 0xE9, 0xE9);
-        p.menuHighlight = wxColour(0xFF, 0xD5, 0x8C);
-        break;
-    case Office2007_Silver:
-        p.frameBackground = wxColour(0xD0, 0xD4, 0xDD);
-        p.ribbonPrimary = wxColour(0xDD, 0xE1, 0xE8);
-        p.ribbonSecondary = wxColour(0xFF, 0xD5, 0x8C);
-        p.ribbonTertiary = wxColour(0xF2, 0xF3, 0xF6);
-        p.ribbonText = wxColour(0x4C, 0x53, 0x5C);
-        p.applicationButton = wxColour(0x8F, 0x96, 0xA3);
-        p.captionActive = wxColour(0xC4, 0xC9, 0xD3);
-        p.captionActiveGradient = wxColour(0xE8, 0xEA, 0xEF);
-        p.captionInactive = wxColour(0xB9, 0xBE, 0xC9);
-        p.captionInactiveGradient = wxColour(0xD0, 0xD4, 0xDD);
-        p.captionText = wxColour(0x4C, 0x53, 0x5C);
-        p.sash = wxColour(0xD0, 0xD4, 0xDD);
-        p.border = wxColour(0x9A, 0xA0, 0xAC);
-        p.tabActive = *wxWHITE;
-        p.tabInactive = wxColour(0xC4, 0xC9, 0xD3);
-        p.statusBar = wxColour(0xB9, 0xBE, 0xC9);
-        p.statusText = wxColour(0x4C, 0x53, 0x5C);
-        p.menuBackground = wxColour(0xF5, 0xF6, 0xF8);
-        p.menuHighlight = wxColour(0xFF, 0xE6, 0xA0);
-        break;
-    case Office2007_Aqua:
-        p.frameBackground = wxColour(0xB6, 0xCC, 0xD8);
-        p.ribbonPrimary = wxColour(0xC9, 0xDE, 0xE8);
-        p.ribbonSecondary = wxColour(0x4C, 0xA6, 0xC2);
-        p.ribbonTertiary = wxColour(0xE6, 0xF2, 0xF6);
-        p.ribbonText = wxColour(0x1E, 0x4E, 0x64);
-        p.applicationButton = wxColour(0x2B, 0x8C, 0xAE);
-        p.captionActive = wxColour(0x8F, 0xB2, 0xC6);
-        p.captionActiveGradient = wxColour(0xC9, 0xDE, 0xE8);
-        p.captionInactive = wxColour(0xA3, 0xBF, 0xCF);
-        p.captionInactiveGradient = wxColour(0xB6, 0xCC, 0xD8);
-        p.captionText = wxColour(0x1E, 0x4E, 0x64);
-        p.sash = wxColour(0xB6, 0xCC, 0xD8);
-        p.border = wxColour(0x5F, 0x8E, 0xA6);
-        p.tabActive = wxColour(0xF0, 0xF8, 0xFB);
-        p.tabInactive = wxColour(0x9F, 0xC2, 0xD3);
-        p.statusBar = wxColour(0x8F, 0xB2, 0xC6);
-        p.statusText = wxColour(0x1E, 0x4E, 0x64);
-        p.menuBackground = wxColour(0xF2, 0xF8, 0xFA);
-        p.menuHighlight = wxColour(0xBF, 0xE3, 0xEF);
-        break;
-    default:  // blue
-        p.frameBackground = wxColour(0xBF, 0xDB, 0xFF);
-        p.ribbonPrimary = wxColour(0xC4, 0xDD, 0xFF);
-        p.ribbonSecondary = wxColour(0xFF, 0xC8, 0x5F);
-        p.ribbonTertiary = wxColour(0xE3, 0xEF, 0xFF);
-        p.applicationButton = wxColour(0x2C, 0x6A, 0xC8);
-        p.captionActive = wxColour(0xA9, 0xC8, 0xEE);
-        p.captionActiveGradient = wxColour(0xDF, 0xEC, 0xFC);
-        p.captionInactive = wxColour(0xC4, 0xDA, 0xF4);
-        p.captionInactiveGradient = wxColour(0xDF, 0xEC, 0xFC);
-        p.sash = wxColour(0xBF, 0xDB, 0xFF);
-        p.border = wxColour(0x65, 0x8B, 0xC4);
-        p.tabActive = *wxWHITE;
-        p.tabInactive = wxColour(0xD7, 0xE6, 0xF9);
-        p.statusBar = wxColour(0xA9, 0xC8, 0xEE);
-        p.menuBackground = wxColour(0xFA, 0xFC, 0xFF);
-        p.menuHighlight = wxColour(0xFF, 0xE6, 0xA0);
-        break;
+    case Office2007_ObsidianBlack: return PaletteOf(Look::Office2007Black);
+    case Office2007_Silver: return PaletteOf(Look::Office2007Silver);
+    case Office2007_Aqua: return PaletteOf(Look::Office2007Aqua);
+    default: return PaletteOf(Look::Office2007Blue);
     }
-    return p;
 }
 
 wxAuiTabArt* CMFCVisualManagerOffice2007::CreateTabArt() const
@@ -387,8 +256,5 @@ wxAuiTabArt* CMFCVisualManagerOffice2007::CreateTabArt() const
 
 wxRibbonArtProvider* CMFCVisualManagerOffice2007::CreateRibbonArt() const
 {
-    LookPalette p = GetPalette();
-    auto* art = new wxRibbonMSWArtProvider;
-    art->SetColourScheme(p.ribbonPrimary, p.ribbonSecondary, p.ribbonTertiary);
-    return art;
+    return MakeRibbonArt<wxRibbonMSWArtProvider>(GetPalette());
 }

@@ -83,6 +83,7 @@ public:
     std::string GetName() const override { return "Windows XP"; }
     LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
+    wxRibbonArtProvider* CreateRibbonArt() const override;
 };
 
 class CMFCVisualManagerOffice2003 : public CMFCVisualManager {

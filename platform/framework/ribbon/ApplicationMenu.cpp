@@ -207,14 +207,18 @@ void CRibbonApplicationMenu::Run(unsigned id)
     Dismiss();
     // After the menu is gone, so that a modal dialog of the command does not
     // run inside the menu's own event.
-    ribbon->CallAfter([ribbon, id] { ribbon->ExecuteCommand(id); });
+    ribbon->CallAfter([ribbon, id] {
+        ribbon->CloseApplicationMenu();
+        ribbon->ExecuteCommand(id);
+    });
 }
 
 void CRibbonApplicationMenu::OpenRecent(const std::string& path)
 {
     CMFCRibbonBar* ribbon = m_ribbon;
     Dismiss();
-    ribbon->CallAfter([path] {
+    ribbon->CallAfter([ribbon, path] {
+        ribbon->CloseApplicationMenu();
         if (CWinAppEx* app = CWinAppEx::GetApp())
             app->OpenDocumentFile(path);
     });

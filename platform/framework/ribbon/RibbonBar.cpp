@@ -23,6 +23,7 @@
 #include "looks/VisualManager.h"
 #include "ribbon/ApplicationMenu.h"
 #include "ribbon/RibbonCommandButton.h"
+#include "ribbon/ResourceMenu.h"
 
 namespace {
 
@@ -415,38 +416,18 @@ void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
     auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
     if (!button || !button->GetMenuResource())
         return;
-    if (wxMenu* menu = BuildMenuResource(button->GetMenuResource())) {
-        event.PopupMenu(menu);
-        delete menu;
-    }
+    if (auto menu = LoadMenuResource(button->GetMenuResource()))
+        event.PopupMenu(&menu->GetMenu());
 }
 
-wxMenu* CMFCRibbonBar::BuildMenuResource(unsigned menuId) const
+std::unique_ptr<CResourceMenu> CMFCRibbonBar::LoadMenuResource(unsigned menuId)
 {
-    const resources::MenuResource* resource = resources::FindMenu(menuId);
-    if (!resource)
-        return nullptr;
-    std::function<void(wxMenu*, const std::vector<resources::MenuItem>&)> fill = [&](wxMenu* menu, const auto& items) {
-        for (const auto& item : items) {
-            if (item.separator)
-                menu->AppendSeparator();
-            else if (item.IsPopup()) {
-                auto* sub = new wxMenu;
-                fill(sub, item.children);
-                menu->AppendSubMenu(sub, wxString::FromUTF8(item.text));
-            } else if (item.id >= 210 && item.id <= 218)
-                menu->AppendRadioItem(static_cast<int>(item.id), wxString::FromUTF8(item.text));
-            else
-                menu->Append(static_cast<int>(item.id), wxString::FromUTF8(item.text));
-        }
-    };
-    auto* menu = new wxMenu;
-    // A menu resource with one popup is shown as that popup's items.
-    if (resource->items.size() == 1 && resource->items[0].IsPopup())
-        fill(menu, resource->items[0].children);
-    else
-        fill(menu, resource->items);
-    return menu;
+    return CResourceMenu::Load(
+        menuId,
+        [this](unsigned command) {
+            return m_frame ? m_frame->QueryCommandState(command) : CMDIFrameWndEx::CommandState{};
+        },
+        [this](unsigned command) { ExecuteCommand(command); });
 }
 
 void CMFCRibbonBar::ShowElementMenu(unsigned id)
@@ -455,9 +436,10 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
     auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
     if (!button || !button->GetMenuResource())
         return;
-    wxMenu* menu = BuildMenuResource(button->GetMenuResource());
-    if (!menu)
+    std::unique_ptr<CResourceMenu> loaded = LoadMenuResource(button->GetMenuResource());
+    if (!loaded)
         return;
+    wxMenu* menu = &loaded->GetMenu();
     wxWindow* window = GetElementWindow(id);
     if (!window) {
         for (size_t i = 0; i < m_tabElements.size(); ++i)
@@ -476,7 +458,6 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
         at.x = window->GetSize().x - (widest + 60);
     }
     m_frame->PopupMenu(menu, m_frame->ScreenToClient(window->ClientToScreen(at)));
-    delete menu;
 }
 
 void CMFCRibbonBar::ShowApplicationMenu()
@@ -770,6 +751,9 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
             button->SetColours(palette.ribbonPrimary, palette.menuHighlight, palette.ribbonText);
     if (m_ribbon) {
         m_ribbon->SetArtProvider(look.CreateRibbonArt());
+        // The arts place panel labels differently (above or below the
+        // elements): the pages are laid out again for the new one.
+        m_ribbon->Realize();
         for (auto& [box, id] : m_checkBoxes)
             box->SetForegroundColour(palette.ribbonText);
         m_ribbon->Refresh();

@@ -23,6 +23,7 @@ class CMFCVisualManager;
 class CRibbonApplicationMenu;
 class CRibbonCommandButton;
 class CKeytipWindow;
+class CResourceMenu;
 
 enum : unsigned { AFX_IDW_RIBBON_BAR = 59398 };
 
@@ -59,6 +60,8 @@ public:
     CMFCRibbonCategory* GetCategory(int index) const;
     CMFCRibbonCategory* GetActiveCategory() const;
     const std::vector<std::unique_ptr<CMFCRibbonBaseElement>>& GetTabElements() const { return m_tabElements; }
+    // The windows of the tab-row elements, in the same order.
+    const std::vector<wxWindow*>& GetTabElementWindows() const { return m_tabRowWindows; }
     const std::vector<unsigned>& GetQuickAccessCommands() const { return m_quickAccess; }
     // The first element with this command, anywhere in the ribbon.
     CMFCRibbonBaseElement* FindByID(unsigned id) const;
@@ -123,7 +126,7 @@ private:
     void ShowKeytipWindows();
     void DestroyKeytipWindows();
     wxBitmap ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const;
-    wxMenu* BuildMenuResource(unsigned menuId) const;
+    std::unique_ptr<CResourceMenu> LoadMenuResource(unsigned menuId);
 
     bool m_replaceFrameCaption;
     CMDIFrameWndEx* m_frame = nullptr;

@@ -1,0 +1,177 @@
+// The application menu of the started Editor as it opens from the
+// application button: its rows, the Print sub-menu with descriptions, the
+// recent documents, and the commands its rows run.
+#include <wx/docview.h>
+#include <wx/stc/stc.h>
+
+#include "../app/StartedEditor.h"
+#include "documents/EditorDoc.h"
+#include "resources/resource.h"
+#include "ribbon/ApplicationMenu.h"
+#include "ribbon/RibbonCommandButton.h"
+#include "views/EditorView.h"
+
+namespace {
+
+using namespace EditorCommandIds;
+
+struct ExpectedRow {
+    std::string kind;
+    unsigned id;
+    std::string label;
+    std::string description;
+
+    bool operator==(const ExpectedRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExpectedRow& row)
+{
+    return out << "{" << row.kind << " " << row.id << " \"" << row.label << "\" \"" << row.description << "\"}";
+}
+
+std::vector<ExpectedRow> RowsOf(const std::vector<CRibbonApplicationMenu::Row>& rows)
+{
+    std::vector<ExpectedRow> shown;
+    for (const auto& row : rows)
+        shown.push_back({row.kind, row.id, row.label, row.description});
+    return shown;
+}
+
+size_t DocumentCount()
+{
+    return wxDocManager::GetDocumentManager()->GetDocumentsVector().size();
+}
+
+class ApplicationMenu : public StartedEditor {
+protected:
+    // Opens the menu as a click on the application button does.
+    CRibbonApplicationMenu* OpenMenu()
+    {
+        auto* button = dynamic_cast<CRibbonCommandButton*>(Frame()->GetRibbon().GetApplicationButtonWindow());
+        if (!button)
+            return nullptr;
+        button->Click();
+        Pump();
+        return Frame()->GetRibbon().GetApplicationMenu();
+    }
+
+    // Clicks the row of a command and lets the command run.
+    void Choose(unsigned id)
+    {
+        CRibbonApplicationMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        if (id == FilePrintDirect || id == FilePrintPreview || id == FilePrintSetup)
+            menu->ShowSubMenu(FilePrint);
+        ASSERT_TRUE(menu->ClickCommand(id)) << id;
+        Pump();
+        EXPECT_EQ(Frame() ? Frame()->GetRibbon().GetApplicationMenu() : nullptr, nullptr);
+    }
+};
+
+TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
+{
+    std::vector<std::string> recent = {WriteFile("Newest.cpp", "// 1\n"), WriteFile("Older.cpp", "// 2\n")};
+    WriteSettings("[Recent File List]\nFile1=" + recent[0] + "\nFile2=" + recent[1] + "\n");
+    ASSERT_TRUE(Start());
+    CRibbonApplicationMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsShown());
+
+    EXPECT_EQ(RowsOf(menu->GetMainRows()), (std::vector<ExpectedRow>{{"button", FileNew, "&New", ""},
+                                                                     {"button", FileOpen, "&Open...", ""},
+                                                                     {"button", FileSave, "&Save", ""},
+                                                                     {"button", FileSaveAs, "Save &As...", ""},
+                                                                     {"button", FilePrint, "Print", ""},
+                                                                     {"separator", 0, "", ""},
+                                                                     {"button", FileClose, "&Close", ""}}));
+    EXPECT_EQ(menu->GetSideCaption(), "Recent Documents");
+    EXPECT_EQ(RowsOf(menu->GetSideRows()),
+              (std::vector<ExpectedRow>{{"recent", 0, recent[0], ""}, {"recent", 0, recent[1], ""}}));
+    EXPECT_EQ(RowsOf(menu->GetBottomRows()), (std::vector<ExpectedRow>{{"bottom", AppExit, "E&xit", ""}}));
+    // The recent documents take the 300 pixels beside the commands.
+    ASSERT_NE(menu->GetSideRows()[0].window, nullptr);
+    EXPECT_GE(menu->GetSideRows()[0].window->GetParent()->GetSize().x, 300);
+    // Only the Print row leads to a sub-menu.
+    for (const auto& row : menu->GetMainRows()) {
+        if (!row.window)
+            continue;
+        EXPECT_EQ(row.window->HasDropdownArrow(), row.id == FilePrint) << row.id;
+    }
+}
+
+TEST_F(ApplicationMenu, PrintLeadsToALabelAndThreeButtonsWithTheirDescriptions)
+{
+    ASSERT_TRUE(Start());
+    CRibbonApplicationMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ShowSubMenu(FilePrint);
+    EXPECT_EQ(menu->GetShownSubMenu(), static_cast<unsigned>(FilePrint));
+    EXPECT_EQ(menu->GetSideCaption(), "Preview and print the document");
+    EXPECT_EQ(RowsOf(menu->GetSideRows()),
+              (std::vector<ExpectedRow>{
+                  {"label", 0, "Preview and print the document", ""},
+                  {"button", FilePrintDirect, "&Quick Print", "Print the active document using current options"},
+                  {"button", FilePrintPreview, "Print Pre&view", "Display full pages"},
+                  {"button", FilePrintSetup, "Print Set&up", "Change the printer and printing options"}}));
+    for (const auto& row : menu->GetSideRows()) {
+        if (!row.window)
+            continue;
+        EXPECT_EQ(row.window->GetDescription(), row.description) << row.id;
+    }
+
+    // Back over another row, the recent documents show again.
+    menu->ShowRecentFiles();
+    EXPECT_EQ(menu->GetShownSubMenu(), 0u);
+    EXPECT_EQ(menu->GetSideCaption(), "Recent Documents");
+}
+
+TEST_F(ApplicationMenu, RecentDocumentOpensFromTheList)
+{
+    std::string script = WriteFile("Recent.cpp", "// recent\n");
+    WriteSettings("[Recent File List]\nFile1=" + script + "\n");
+    ASSERT_TRUE(Start());
+    CRibbonApplicationMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->ClickRecentFile(0));
+    Pump();
+    bool found = false;
+    for (wxDocument* document : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+        found = found || document->GetFilename().utf8_string() == script;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ApplicationMenu, NewSaveAndCloseWorkOnTheDocuments)
+{
+    std::string script = WriteFile("Scene.cpp", "int a;\n");
+    ASSERT_TRUE(Start({script}));
+    ASSERT_EQ(DocumentCount(), 1u);
+    auto* document = dynamic_cast<CEditorDoc*>(CDocument::FromWx(wxDocManager::GetDocumentManager()->GetCurrentDocument()));
+    ASSERT_NE(document, nullptr);
+    auto* view = dynamic_cast<CEditorView*>(document->FindEditorView());
+    ASSERT_NE(view, nullptr);
+
+    // Save writes the edited text to the script's file.
+    view->GetCtrl().GetStyledTextCtrl()->SetText("int b;\n");
+    Choose(FileSave);
+    EXPECT_EQ(ReadFile(script), "int b;\n");
+    EXPECT_FALSE(document->IsModified());
+
+    // New adds an empty script, Close closes the active one.
+    Choose(FileNew);
+    EXPECT_EQ(DocumentCount(), 2u);
+    Choose(FileClose);
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().front()->GetFilename().utf8_string(), script);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ApplicationMenu, ExitClosesTheMainWindow)
+{
+    ASSERT_TRUE(Start());
+    Choose(AppExit);
+    Pump();
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(DocumentCount(), 0u);
+}
+
+}  // namespace
