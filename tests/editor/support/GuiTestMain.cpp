@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/toplevel.h>
 
 #include "scintilla/ScintillaWindowClass.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv)
             << "wx check failed in " << function.utf8_string() << ": " << condition.utf8_string() << " "
             << message.utf8_string();
     });
+
+    // Logged errors go to stderr: a log dialog would wait for a click that
+    // never comes.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
 
     const int result = RUN_ALL_TESTS();
 
