@@ -3,6 +3,7 @@
 #include "framework/html/WebExtensionPrefix.h"
 
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/uri.h>
 #include <wx/webview.h>
@@ -24,6 +25,27 @@ bool HasUrlScheme(const std::string& address) {
   }
   return true;
 }
+
+// Browsers whose windows went stay here, hidden, until the program ends. The
+// toolkit's browser takes the connection of its page process some time after
+// it is made and stores it into the browser object then, also when that
+// object has been deleted meanwhile; a browser that lives on takes it safely.
+class BrowserParking : public wxFrame {
+ public:
+  BrowserParking() : wxFrame(nullptr, wxID_ANY, "Closed browsers") {
+    // Closing every window (as a program's end does) only hides this one;
+    // the toolkit's clean-up deletes it when no more events are dispatched.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Hide(); });
+  }
+  // Hidden browsers never keep the program running.
+  bool ShouldPreventAppExit() const override { return false; }
+
+  static wxWindow* Get() {
+    static wxWeakRef<BrowserParking> parking;
+    if (!parking) parking = new BrowserParking;
+    return parking.get();
+  }
+};
 
 wxString Comparable(const wxString& url) {
   wxString unescaped = wxURI::Unescape(url);
@@ -97,6 +119,9 @@ void CHtmlView::ReleaseBrowser() {
   if (!m_browser) return;
   m_browser->Unbind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlView::OnNavigating, this);
   m_browser->Unbind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
+  if (wxSizer* sizer = m_browser->GetContainingSizer()) sizer->Detach(m_browser);
+  m_browser->Hide();
+  m_browser->Reparent(BrowserParking::Get());
   m_browser = nullptr;
   m_state = READYSTATE_UNINITIALIZED;
 }
