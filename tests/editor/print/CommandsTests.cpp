@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "PrintFixture.h"
+#include "ScreenshotFolder.h"
 #include "app/WinAppEx.h"
 #include "core/CommandIds.h"
 #include "documents/ChildFrame.h"
@@ -117,8 +118,7 @@ TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
         wxMemoryDC memory(shot);
         memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
     }
-    const char* folder = std::getenv("QUILLABY_SCREENSHOTS");
-    shot.SaveFile(std::string(folder ? folder : m_folder.c_str()) + "/print-preview.png", wxBITMAP_TYPE_PNG);
+    shot.SaveFile(ScreenshotFolder() + "/print-preview.png", wxBITMAP_TYPE_PNG);
 
     if (!PrintServiceAvailable()) {
         // Print while previewing goes through the preview's own Print.
@@ -165,9 +165,7 @@ TEST_F(PrintCommandsTest, StoredPreviewPagesChooseOneOrTwoPagesSideBySide)
         const wxImage picture = PreviewCanvasPicture(preview);
         ASSERT_TRUE(picture.IsOk());
         if (c.stored == 2) {
-            const char* folder = std::getenv("QUILLABY_SCREENSHOTS");
-            wxBitmap(picture).SaveFile(
-                std::string(folder ? folder : m_folder.c_str()) + "/print-preview-two-pages.png", wxBITMAP_TYPE_PNG);
+            wxBitmap(picture).SaveFile(ScreenshotFolder() + "/print-preview-two-pages.png", wxBITMAP_TYPE_PNG);
         }
         EXPECT_EQ(DarkColumnRuns(picture), c.papers);
         Command(frame, ID_FILE_PRINT_PREVIEW);

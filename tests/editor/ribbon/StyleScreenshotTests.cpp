@@ -10,19 +10,12 @@
 #include <wx/image.h>
 
 #include "../app/StartedEditor.h"
+#include "ScreenshotFolder.h"
 #include "looks/VisualManager.h"
 #include "os/ModulePath.h"
 #include "resources/resource.h"
 
 namespace {
-
-std::string ScreenshotFolder()
-{
-    std::string program = platform::os::GetModuleFilePath(nullptr);
-    std::string folder = program.substr(0, program.rfind('/') + 1) + "screenshots";
-    ::mkdir(folder.c_str(), 0755);
-    return folder;
-}
 
 // Copies what a window shows on the display into `into` at `at`.
 void CopyShown(wxWindow* window, wxMemoryDC& into, const wxPoint& at)

@@ -1,0 +1,7 @@
+#pragma once
+// Where GUI tests keep the pictures they take: "screenshots" beside the test
+// program in the build tree, made when missing.
+
+#include <string>
+
+std::string ScreenshotFolder();
