@@ -1,8 +1,6 @@
 // The Editor program: wx's start and clean-up around the global
-// application object, which wx must not delete as it would its own.
-#include <cstdio>
-#include <cstdlib>
-
+// application object, which wx must not delete as it would its own (without
+// a display the application object ends the program during the start).
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -10,12 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    // wx deletes the application object when its start fails, which a
-    // global must not be: without a display the program ends here.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "Editor: no display to show the window on (DISPLAY is not set)\n");
-        return 1;
-    }
     if (!wxEntryStart(argc, argv)) {
         wxApp::SetInstance(nullptr);
         return 1;

@@ -1,6 +1,7 @@
 #include "app/WinAppEx.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
@@ -99,6 +100,21 @@ CWinAppEx::~CWinAppEx()
         g_app = nullptr;
     if (wxApp::GetInstance() == this)
         wxApp::SetInstance(nullptr);
+}
+
+bool CWinAppEx::Initialize(int& argc, wxChar** argv)
+{
+    if (wxApp::Initialize(argc, argv))
+        return true;
+    const std::string program =
+        argc > 0 && argv[0] ? wxFileName(argv[0]).GetName().utf8_string() : std::string("program");
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        std::fprintf(stderr, "%s: cannot open the display \"%s\" to show windows on\n", program.c_str(), display);
+    else
+        std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n", program.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 bool CWinAppEx::OnInit()

@@ -29,6 +29,10 @@ public:
     CWinAppEx(const CWinAppEx&) = delete;
     CWinAppEx& operator=(const CWinAppEx&) = delete;
 
+    // wx deletes its application object when the toolkit cannot start, which
+    // this one (a global, or on a stack) must not be: without a display the
+    // program says so and ends here with 1.
+    bool Initialize(int& argc, wxChar** argv) override;
     // wx's entry points run the class library's ones.
     bool OnInit() override;
     int OnExit() override;

@@ -79,27 +79,19 @@ std::string PlaceFileInFolder(const std::string& file, const std::string& folder
     return {};
 }
 
-ChildRunResult RunTestInChildProcess(const std::string& testName,
-                                     const std::map<std::string, std::string>& environment,
-                                     const std::string& programFolder)
+ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment)
 {
     ChildRunResult result;
-    std::string program = ThisProgramPath();
-    if (!programFolder.empty())
-        program = PlaceFileInFolder(program, programFolder);
-    if (program.empty())
-        return result;
-
     char outputPath[] = "/tmp/editor-child-output-XXXXXX";
     const int output = ::mkstemp(outputPath);
     if (output < 0)
         return result;
 
-    std::vector<std::string> arguments = {program, "--gtest_filter=" + testName};
-    std::map<std::string, std::string> added = environment;
-    added[kChildTestVariable] = testName;
-    std::vector<std::string> variables = MergedEnvironment(added);
-    auto argv = Pointers(arguments);
+    std::vector<std::string> argumentTexts = {program};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> variables = MergedEnvironment(environment);
+    auto argv = Pointers(argumentTexts);
     auto envp = Pointers(variables);
 
     posix_spawn_file_actions_t actions;
@@ -129,6 +121,22 @@ ChildRunResult RunTestInChildProcess(const std::string& testName,
     text << in.rdbuf();
     result.output = text.str();
     ::unlink(outputPath);
+    return result;
+}
+
+ChildRunResult RunTestInChildProcess(const std::string& testName,
+                                     const std::map<std::string, std::string>& environment,
+                                     const std::string& programFolder)
+{
+    std::string program = ThisProgramPath();
+    if (!programFolder.empty())
+        program = PlaceFileInFolder(program, programFolder);
+    if (program.empty())
+        return {};
+
+    std::map<std::string, std::string> added = environment;
+    added[kChildTestVariable] = testName;
+    ChildRunResult result = RunProgram(program, {"--gtest_filter=" + testName}, added);
     // A filter that matched nothing also ends with 0.
     result.passed = result.exitCode == 0 && result.output.find("[       OK ] " + testName) != std::string::npos;
     return result;

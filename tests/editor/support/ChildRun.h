@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ struct ChildRunResult {
 ChildRunResult RunTestInChildProcess(const std::string& testName,
                                      const std::map<std::string, std::string>& environment,
                                      const std::string& programFolder = {});
+
+// Runs `program` with `arguments` and `environment` added to the current
+// environment, as RunTestInChildProcess does; `passed` stays false.
+ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment);
 
 // Places a hard link (or else a copy) of `file` into `folder` under its own
 // name; gives the new path, or an empty text when neither could be made.
