@@ -62,7 +62,9 @@ void EditorBenchHost::Stop()
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
-    if (m_ownsApp)
+    // wx deletes the application object in its clean-up: a plain one made
+    // here is its to delete, the program's global one is detached first.
+    if (!m_ownsApp)
         wxApp::SetInstance(nullptr);
     wxEntryCleanup();
 }
