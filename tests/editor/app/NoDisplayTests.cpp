@@ -21,12 +21,6 @@ constexpr NoDisplayCase kNoDisplayCases[] = {
     {":98765", "cannot open the display \":98765\" to show windows on"},
 };
 
-std::string ProgramFolder()
-{
-    const std::string self = ThisProgramPath();
-    return self.substr(0, self.rfind('/'));
-}
-
 }  // namespace
 
 TEST(NoDisplay, TheEditorSaysSoAndEndsWithOne)
@@ -34,7 +28,7 @@ TEST(NoDisplay, TheEditorSaysSoAndEndsWithOne)
     for (const NoDisplayCase& c : kNoDisplayCases) {
         SCOPED_TRACE(std::string("DISPLAY=") + c.display);
         const ChildRunResult run =
-            RunProgram(ProgramFolder() + "/Editor", {}, {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}});
+            RunProgram(ThisProgramFolder() + "Editor", {}, {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(std::string("Editor: ") + c.message), std::string::npos) << run.output;
     }

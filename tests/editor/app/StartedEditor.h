@@ -22,6 +22,7 @@
 
 #include "app/EditorApp.h"
 #include "app/ProfileStore.h"
+#include "EventPump.h"
 #include "core/MessageBox.h"
 #include "mainframe/MainFrame.h"
 
@@ -89,14 +90,7 @@ protected:
 
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
 
-    static void Pump(int rounds = 5)
-    {
-        for (int i = 0; i < rounds; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-            wxTheApp->ProcessIdle();
-        }
-    }
+    static void Pump(int rounds = 5) { PumpEvents(rounds); }
 
     // Waits while the event loop runs, so windows paint.
     static void Settle(int milliseconds = 300)

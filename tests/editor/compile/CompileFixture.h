@@ -31,6 +31,7 @@
 #include "scintilla/ScintillaCtrl.h"
 #include "views/ScintillaView.h"
 
+#include "EventPump.h"
 #include "buildsupport/WorkFolders.h"
 
 class CompileFixture : public ::testing::Test {
@@ -91,14 +92,7 @@ protected:
 
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
 
-    static void Pump(int rounds = 5)
-    {
-        for (int i = 0; i < rounds; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-            wxTheApp->ProcessIdle();
-        }
-    }
+    static void Pump(int rounds = 5) { PumpEvents(rounds); }
 
     // The Compile command as the ribbon button sends it.
     static void Compile()

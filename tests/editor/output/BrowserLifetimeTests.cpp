@@ -9,18 +9,10 @@
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
+#include "EventPump.h"
 #include "output/HtmlCtrl.h"
 
 namespace {
-
-void Pump()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
-}
 
 TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
 {
@@ -31,11 +23,11 @@ TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
     wxWeakRef<wxWebView> browser(control->GetBrowser());
     ASSERT_TRUE(browser);
     control->Navigate2("about:blank");
-    Pump();
+    PumpEvents();
 
     // Closed at once, before the page process has surely connected.
     frame->Destroy();
-    Pump();
+    PumpEvents();
 
     ASSERT_TRUE(browser) << "the browser was deleted with its window";
     EXPECT_FALSE(browser->IsShown());
@@ -45,7 +37,7 @@ TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
     EXPECT_FALSE(keeper->ShouldPreventAppExit());
     // Closing every window, as the end of a program does, keeps it too.
     keeper->Close(true);
-    Pump();
+    PumpEvents();
     EXPECT_TRUE(browser);
 }
 

@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "buildsupport/WorkFolders.h"
+#include "os/ModulePath.h"
+
 extern char** environ;
 
 namespace {
@@ -65,9 +68,12 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 std::string ThisProgramPath()
 {
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+    return platform::os::GetModuleFilePath(nullptr);
+}
+
+std::string ThisProgramFolder()
+{
+    return EnsureTrailingSeparator(RemoveLastComponent(ThisProgramPath()));
 }
 
 std::string PlaceFileInFolder(const std::string& file, const std::string& folder)

@@ -52,3 +52,5 @@ std::string PlaceFileInFolder(const std::string& file, const std::string& folder
 
 // The path of this test program.
 std::string ThisProgramPath();
+// The folder of this test program (the build tree's bin folder), ending with '/'.
+std::string ThisProgramFolder();

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "EventPump.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,11 +105,7 @@ std::size_t EditorFixture::DocumentCount() const
 
 void EditorFixture::Pump()
 {
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
+    PumpEvents(3);
 }
 
 bool EditorFixture::IsEnabled(CChildFrame* frame, int id)
