@@ -1,15 +1,16 @@
 // Lets the toolkit dispatch what is queued: posted events, pending native
 // events and idle handlers, `rounds` times over, as GUI tests do between
-// steps.
+// steps. Works inside a scenario of RunInMainLoop too, at any nesting.
 #pragma once
 
 #include <wx/app.h>
+
+#include "core/PendingEvents.h"
 
 inline void PumpEvents(int rounds = 5)
 {
     for (int i = 0; i < rounds; ++i) {
         wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
+        DispatchPendingEvents();
     }
 }
