@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include "app/Resources.h"
+#include "core/PendingEvents.h"
 #include "output/PageWait.h"
 #include "resources/resource.h"
 
@@ -59,10 +60,9 @@ void COutputWnd::WaitForPageLoaded()
     // The wait dispatches every event, so the pane may be destroyed inside
     // it (the main window closed); then there is nothing left to wait for.
     wxWeakRef<CHtmlCtrl> control(&m_wndHtml);
-    WaitForPage({[] {
-                     if (wxTheApp)
-                         wxTheApp->Yield(true);
-                 },
+    // Not wxApp::Yield: inside the running loop a Yield nested in another
+    // (a second Compile inside the first one's wait) dispatches nothing.
+    WaitForPage({[] { DispatchPendingEvents(); },
                  [&control] { return !control || control->GetReadyState() == READYSTATE_COMPLETE; },
                  [] { wxMilliSleep(10); }});
 }
