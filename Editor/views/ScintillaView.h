@@ -142,6 +142,9 @@ protected:
     // Closes the shared find dialog's window when it still exists
     // (ScintillaViewFind.cpp).
     void CloseFindDialog();
+    // True, after the error beep, when the text is read-only: Replace and
+    // Replace All then change nothing (ScintillaViewFind.cpp).
+    bool RefuseReadOnlyReplace();
 
 private:
     void LoadFromFile(CFile& file);

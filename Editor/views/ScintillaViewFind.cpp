@@ -223,6 +223,8 @@ void CScintillaView::HandleReplaceCurrent(LPCTSTR findText, BOOL searchDown, BOO
     FindReplaceState.replaceText = replaceText;
     const CString text = FindReplaceState.findText;
     const CString replacement = FindReplaceState.replaceText;
+    if (RefuseReadOnlyReplace())
+        return;
     if (SelectionMatches(text.c_str(), matchCase, wholeWord, regularExpression))
         ReplaceSelectedMatch(m_scintilla, replacement.c_str(), regularExpression);
     if (SearchWithWaitCursor(text.c_str(), searchDown, matchCase, wholeWord, regularExpression))
@@ -239,6 +241,8 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
     FindReplaceState.replaceText = replaceText;
     const CString text = FindReplaceState.findText;
     const CString replacement = FindReplaceState.replaceText;
+    if (RefuseReadOnlyReplace())
+        return;
 
     CWaitCursor wait;
     m_scintilla.Call(SCI_SETSEL, 0, 0);
@@ -278,10 +282,19 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
         }
         m_scintilla.Call(SCI_SETTARGETSTART, static_cast<uptr_t>(matchStart));
         m_scintilla.Call(SCI_SETTARGETEND, static_cast<uptr_t>(matchEnd));
+        const sptr_t lengthBefore = m_scintilla.Call(SCI_GETLENGTH);
         // A regular expression's replacement substitutes the groups of the
         // search just made.
-        m_scintilla.Call(regularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET, replacementLength,
-                         reinterpret_cast<sptr_t>(replacement.c_str()));
+        const sptr_t inserted = m_scintilla.Call(regularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET,
+                                                 replacementLength, reinterpret_cast<sptr_t>(replacement.c_str()));
+        // A replacement the component refused (a text made read-only
+        // meanwhile) leaves the match in place, and it would be found again
+        // for ever: stop at the first one that did not take.
+        if (m_scintilla.Call(SCI_GETLENGTH) != lengthBefore - (matchEnd - matchStart) + inserted ||
+            m_scintilla.Call(SCI_GETTARGETEND) - m_scintilla.Call(SCI_GETTARGETSTART) != inserted) {
+            searchFrom = matchStart;
+            break;
+        }
         lastEnd = m_scintilla.Call(SCI_GETTARGETEND);
         searchFrom = lastEnd;
     }
@@ -292,6 +305,16 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
     m_scintilla.SendMessage(SCI_HIDESELECTION, 0);
     if (!anyFound)
         ReportNotFound(text.c_str(), TRUE, matchCase, wholeWord, regularExpression, TRUE);
+}
+
+bool CScintillaView::RefuseReadOnlyReplace()
+{
+    // The component refuses every change to a read-only text: nothing to
+    // replace, and Replace All would find the same match again and again.
+    if (!m_scintilla.Call(SCI_GETREADONLY))
+        return false;
+    MessageBeep(MB_ICONHAND);
+    return true;
 }
 
 void CScintillaView::MoveFindDialogClear()

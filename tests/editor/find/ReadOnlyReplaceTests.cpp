@@ -1,0 +1,57 @@
+// Replace and Replace All from the dialog on a read-only script, inside the
+// program's main loop: the component refuses every change, so both end at
+// once, change nothing and beep.
+#include <sys/stat.h>
+
+#include <wx/textctrl.h>
+
+#include "FindFixture.h"
+#include "documents/EditorDoc.h"
+#include "MainLoop.h"
+#include "findreplace/FindReplaceDialogIds.h"
+#include "findreplace/ScintillaFindReplaceDlg.h"
+#include "views/EditorView.h"
+#include "views/FindReplaceState.h"
+
+namespace {
+
+void Press(int id)
+{
+    wxWindow* button = FindReplaceState.dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+}  // namespace
+
+TEST_F(FindFixture, ReplaceOnAReadOnlyScriptEndsAtOnceAndChangesNothing)
+{
+    const std::string text = "a b a b a";
+    const std::string path = WriteFile("read-only.cpp", text);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    CEditorDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(CtrlOf(document).Call(SCI_GETREADONLY), 0);
+    Select(document, 0, 1);  // the selection is a match, as Replace wants
+    ViewOf(document)->ShowFindReplaceDialog(FALSE);
+    ASSERT_NE(FindReplaceState.dialog, nullptr);
+    dynamic_cast<wxTextCtrl*>(FindReplaceState.dialog->FindWindow(edt1))->SetValue("a");
+    dynamic_cast<wxTextCtrl*>(FindReplaceState.dialog->FindWindow(edt2))->SetValue("xyz");
+    Pump();
+
+    for (const int button : {pshReplace, pshReplaceAll}) {
+        SCOPED_TRACE(button);
+        m_beeps = 0;
+        RunInMainLoop([&] {
+            Press(button);
+            Pump();
+        });
+        EXPECT_EQ(Text(document), text);
+        EXPECT_EQ(SelStart(document), 0);
+        EXPECT_EQ(SelEnd(document), 1);
+        EXPECT_EQ(m_beeps, 1);
+        EXPECT_FALSE(document->IsModified());
+    }
+}
