@@ -108,6 +108,9 @@ void CEditorView::OnInitialUpdate()
     m_scintilla.Call(SCI_SETUSETABS, 1);
     m_scintilla.Call(SCI_SETTABINDENTS, 1);
     m_scintilla.Call(SCI_SETTABWIDTH, 4);
+    // New lines get CR LF, the scripts' line end; this build's component
+    // would give LF and mix the two in a script edited here.
+    m_scintilla.Call(SCI_SETEOLMODE, SC_EOL_CRLF);
 
     for (const StyleColour& entry : kTextStyles)
         DefineStyle(entry.style, entry.foreground);
