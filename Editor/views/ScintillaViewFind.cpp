@@ -9,6 +9,7 @@
 #include "findreplace/Beep.h"
 #include "findreplace/ScintillaFindReplaceDlg.h"
 #include "views/FindReplaceState.h"
+#include "views/FoldedSearch.h"
 #include "views/ScintillaView.h"
 
 namespace {
@@ -175,8 +176,7 @@ BOOL CScintillaView::SearchAndSelect(LPCTSTR findText, BOOL searchDown, BOOL mat
 
 long CScintillaView::FindRangeAndSelect(int searchFlags, Sci_TextToFind& find)
 {
-    const long found = static_cast<long>(m_scintilla.Call(SCI_FINDTEXT, static_cast<uptr_t>(searchFlags),
-                                                          reinterpret_cast<sptr_t>(&find)));
+    const long found = FindTextInRange(m_scintilla, searchFlags, find);
     if (found != -1)
         m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(find.chrgText.cpMin), find.chrgText.cpMax);
     return found;
@@ -187,9 +187,18 @@ BOOL CScintillaView::SelectionMatches(LPCTSTR findText, BOOL matchCase, BOOL who
     const sptr_t start = m_scintilla.Call(SCI_GETSELECTIONSTART);
     const sptr_t end = m_scintilla.Call(SCI_GETSELECTIONEND);
     const std::size_t length = std::strlen(findText);
+    const int flags = SearchFlags(matchCase, wholeWord, regularExpression);
+    if (SearchesFolded(m_scintilla, flags, findText)) {
+        // Letters of other cases may differ in their byte lengths.
+        Sci_TextToFind find{};
+        find.chrg.cpMin = static_cast<long>(start);
+        find.chrg.cpMax = static_cast<long>(end);
+        find.lpstrText = findText;
+        return FindTextInRange(m_scintilla, flags, find) == start && find.chrgText.cpMax == end ? TRUE : FALSE;
+    }
     if (!regularExpression && static_cast<std::size_t>(end - start) != length)
         return FALSE;
-    m_scintilla.Call(SCI_SETSEARCHFLAGS, static_cast<uptr_t>(SearchFlags(matchCase, wholeWord, regularExpression)));
+    m_scintilla.Call(SCI_SETSEARCHFLAGS, static_cast<uptr_t>(flags));
     m_scintilla.Call(SCI_TARGETFROMSELECTION);
     const sptr_t found = m_scintilla.Call(SCI_SEARCHINTARGET, length, reinterpret_cast<sptr_t>(findText));
     return found >= 0 && m_scintilla.Call(SCI_GETTARGETSTART) == start && m_scintilla.Call(SCI_GETTARGETEND) == end
@@ -268,7 +277,7 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
         find.lpstrText = text.c_str();
         find.chrg.cpMin = static_cast<long>(searchFrom);
         find.chrg.cpMax = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
-        if (m_scintilla.Call(SCI_FINDTEXT, static_cast<uptr_t>(flags), reinterpret_cast<sptr_t>(&find)) == -1)
+        if (FindTextInRange(m_scintilla, flags, find) == -1)
             break;
         anyFound = true;
         const sptr_t matchStart = find.chrgText.cpMin;

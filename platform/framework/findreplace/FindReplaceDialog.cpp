@@ -10,24 +10,26 @@
 #include "findreplace/DialogTemplate.h"
 #include "findreplace/FindReplaceDialogIds.h"
 #include "findreplace/SystemFindReplaceTemplates.h"
+#include "core/ExactText.h"
 #include "core/RegisteredMessages.h"
 #include "core/Wnd.h"
 
 namespace {
 
 // Copies text into a buffer of the dialog, cut so that it fits with its
-// terminating zero and never in the middle of a UTF-8 sequence.
+// terminating zero and never in the middle of a UTF-8 character; bytes that
+// form no character are kept as they are.
 void CopyCut(char (&buffer)[CFindReplaceDialog::kTextBufferSize], const char* text)
 {
-    std::size_t length = text ? std::strlen(text) : 0;
-    if (length >= sizeof buffer) {
-        length = sizeof buffer - 1;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;
-    }
+    const std::size_t length = CutLength(text, text ? std::strlen(text) : 0, sizeof buffer - 1);
     if (length)
         std::memcpy(buffer, text, length);
     buffer[length] = '\0';
+}
+
+void CopyCut(char (&buffer)[CFindReplaceDialog::kTextBufferSize], const std::string& text)
+{
+    CopyCut(buffer, text.c_str());
 }
 
 const DialogTemplate* ChooseTemplate(const FINDREPLACE& record, bool findOnly)
@@ -89,13 +91,13 @@ bool CFindReplaceDialog::OnInitDialog()
 {
     if (auto* findBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt1))) {
         findBox->SetMaxLength(kTextBufferSize - 1);
-        findBox->ChangeValue(wxString::FromUTF8(m_szFindWhat));
+        findBox->ChangeValue(TextFromBytes(m_szFindWhat));
         findBox->SetFocus();
         findBox->SelectAll();
     }
     if (auto* replaceBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt2))) {
         replaceBox->SetMaxLength(kTextBufferSize - 1);
-        replaceBox->ChangeValue(wxString::FromUTF8(m_szReplaceWith));
+        replaceBox->ChangeValue(TextFromBytes(m_szReplaceWith));
     }
     CheckDlgButton(chx1, (m_fr.Flags & FR_WHOLEWORD) != 0);
     CheckDlgButton(chx2, (m_fr.Flags & FR_MATCHCASE) != 0);
@@ -146,9 +148,9 @@ void CFindReplaceDialog::OnFindTextChanged(wxCommandEvent& event)
 void CFindReplaceDialog::ReadControls()
 {
     if (auto* findBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt1)))
-        CopyCut(m_szFindWhat, findBox->GetValue().utf8_str());
+        CopyCut(m_szFindWhat, BytesFromText(findBox->GetValue()));
     if (auto* replaceBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt2)))
-        CopyCut(m_szReplaceWith, replaceBox->GetValue().utf8_str());
+        CopyCut(m_szReplaceWith, BytesFromText(replaceBox->GetValue()));
     m_fr.Flags &= ~(FR_WHOLEWORD | FR_MATCHCASE);
     if (IsDlgButtonChecked(chx1))
         m_fr.Flags |= FR_WHOLEWORD;

@@ -55,6 +55,8 @@ const ReplaceAllCase replaceAllCases[] = {
     // The empty line after the last line end is a line too.
     {"LineStartIncludesTheEmptyLastLine", "int a;\n", "^", "// ", true, "// int a;\n// "},
     {"LineEndEmptyMatch", "a\nb", "$", ";", true, "a;\nb;"},
+    // Letters beyond ASCII of either case.
+    {"NonAsciiLettersOfAnyCase", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9 \xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9", "x", false, "x x x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Find, ReplaceAllTest, ::testing::ValuesIn(replaceAllCases),
