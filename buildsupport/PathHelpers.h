@@ -2,10 +2,12 @@
 // path is taken apart; quotes and apostrophes are dropped where noted.
 #pragma once
 
+#include <climits>
 #include <string>
 
-// Longest path text the helpers accept, counting a terminating zero.
-inline constexpr std::size_t kMaxPathLength = 260;
+// Longest path text the helpers accept, counting a terminating zero: the
+// system's own limit, not the 260 of the platform the design names.
+inline constexpr std::size_t kMaxPathLength = PATH_MAX;
 
 // A copy of text with every occurrence of find replaced by replacement;
 // inserted text is never searched again. An empty find gives text unchanged

@@ -1,5 +1,6 @@
 #include "buildsupport/PathHelpers.h"
 
+#include <climits>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -26,17 +27,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"./x.cpp", "x.cpp"},
                     // Outside the domain: no file name, or nothing at all.
                     Case{"/w/", ""}, Case{"/", ""}, Case{"", ""}, Case{"\"'\"", ""},
-                    // Length limit: shorter than 260 characters.
-                    Case{"/" + std::string(258, 'x'), std::string(258, 'x')},
-                    Case{"/" + std::string(259, 'x'), ""},
-                    Case{"\"\"/" + std::string(258, 'x'), std::string(258, 'x')}));
+                    // Length limit: shorter than the system's PATH_MAX, far beyond 260.
+                    Case{"/w/" + std::string(255, 'x'), std::string(255, 'x')},
+                    Case{"/" + std::string(PATH_MAX - 257, 'd') + "/" + std::string(254, 'x'),
+                         std::string(254, 'x')},
+                    Case{"/" + std::string(PATH_MAX - 257, 'd') + "/" + std::string(255, 'x'), ""},
+                    Case{"\"\"/" + std::string(PATH_MAX - 257, 'd') + "/" + std::string(254, 'x'),
+                         std::string(254, 'x')}));
 
 TEST(GetFileName, RefusesAPathWhoseFullFormIsTooLong) {
   std::size_t folder = std::filesystem::current_path().string().size();
-  ASSERT_LT(folder, 250u);
-  std::string fits(258 - folder, 'y');
-  EXPECT_EQ(GetFileName(fits), fits);
-  EXPECT_EQ(GetFileName(fits + "y"), "");
+  ASSERT_LT(folder, 1000u);
+  // Relative, so only the full form is too long: 3 x 1000 plus the rest.
+  const std::string longFolders = std::string(1000, 'a') + "/" + std::string(1000, 'b') + "/" +
+                                   std::string(1000, 'c') + "/";
+  std::string fits(PATH_MAX - 2 - folder - longFolders.size(), 'y');
+  EXPECT_EQ(GetFileName(longFolders + fits), fits);
+  EXPECT_EQ(GetFileName(longFolders + fits + "y"), "");
 }
 
 class GetFileNameWithoutExtTest : public testing::TestWithParam<Case> {};

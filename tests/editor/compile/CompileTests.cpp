@@ -180,3 +180,28 @@ TEST_F(CompileCommand, SlowCompilerGetsTenSecondsThenTheErrorPage)
         wxMilliSleep(50);
     EXPECT_NE(ReadFile(WorkFile(".html")), kErrorPage);
 }
+
+// A work folder far beyond the 260 characters of the platform the design
+// names (TEMP of 230 characters): the work files are made and the page shown.
+TEST_F(CompileCommand, LongWorkFolderPathCompiles)
+{
+    std::string temp = m_folder + "/";
+    while (temp.size() < 230)
+        temp += std::string(std::min<std::size_t>(60, 230 - temp.size()), 'l') + "/";
+    temp.pop_back();
+    ASSERT_EQ(temp.size(), 230u);
+    for (std::size_t slash = m_folder.size() + 1; slash != std::string::npos; slash = temp.find('/', slash + 1))
+        ::mkdir(temp.substr(0, slash).c_str(), 0700);
+    ::mkdir(temp.c_str(), 0700);
+    m_workFolder = temp + "/ZRV/";
+    ASSERT_EQ(::mkdir(m_workFolder.c_str(), 0700), 0);
+    ::setenv("TEMP", temp.c_str(), 1);
+
+    SetScript("Move(1, 2);");
+    Compile();
+
+    ASSERT_FALSE(BaseName().empty());
+    EXPECT_EQ(ReadFile(WorkFile(".cpp")), "Move(1, 2);");
+    EXPECT_NE(ResultPage().GetPageText().find("Compiled 11 bytes."), std::string::npos);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"1\t" + WorkFile(".zrv")});
+}
