@@ -5,23 +5,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The program name: quotes toggle grouping, no escapes.
-std::string TakeProgram(std::string_view line, std::size_t& i) {
-  std::string program;
-  bool quoted = false;
-  for (; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (IsBlank(c) && !quoted) {
-      break;
-    } else {
-      program += c;
-    }
-  }
-  return program;
-}
-
 std::string TakeArgument(std::string_view line, std::size_t& i) {
   std::string arg;
   bool quoted = false;
@@ -63,7 +46,10 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   std::size_t i = 0;
   SkipBlanks(commandLine, i);
   if (i >= commandLine.size()) return args;
-  args.push_back(TakeProgram(commandLine, i));
+  // The program token follows the argument rules too: with the Windows
+  // rule (backslashes plain) no quote could ever be part of it, and a
+  // folder name with one would split the program path.
+  args.push_back(TakeArgument(commandLine, i));
   for (;;) {
     SkipBlanks(commandLine, i);
     if (i >= commandLine.size()) break;

@@ -84,6 +84,23 @@ TEST_F(CompileRuns, ProgramFolderAndWorkFolderWithBlanks)
     EXPECT_EQ(Opened(), std::vector<std::string>{"1\t" + m_workFolder + name + ".zrv"});
 }
 
+// A double quote in the program folder's name: the compiler is still found,
+// and its program path and the script's path arrive whole.
+TEST_F(CompileRuns, ProgramFolderWithADoubleQuote)
+{
+    const std::string programFolder = m_folder + "/a\"b";
+    ASSERT_EQ(::mkdir(programFolder.c_str(), 0700), 0);
+    const std::string compiler = PlaceFileInFolder(GetProgramFolder() + "Compiler.exe", programFolder);
+    ASSERT_FALSE(compiler.empty());
+
+    const ChildRunResult run = RunThatCompiles("Turn(3);", programFolder);
+    ASSERT_TRUE(run.passed) << run.output;
+
+    const std::string name = ScriptNamed("Turn(3);");
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(ReadFile(m_workFolder + name + ".args"), compiler + "\n" + m_workFolder + name + ".cpp\n");
+}
+
 namespace {
 
 // A run of the program that compiles one script and ends.

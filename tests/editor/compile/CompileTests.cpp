@@ -205,3 +205,21 @@ TEST_F(CompileCommand, LongWorkFolderPathCompiles)
     EXPECT_NE(ResultPage().GetPageText().find("Compiled 11 bytes."), std::string::npos);
     EXPECT_EQ(Opened(), std::vector<std::string>{"1\t" + WorkFile(".zrv")});
 }
+
+// A double quote in the work folder's name: the script's path reaches the
+// compiler as its one whole argument.
+TEST_F(CompileCommand, WorkFolderWithADoubleQuote)
+{
+    const std::string temp = m_folder + "/a\"b";
+    ASSERT_EQ(::mkdir(temp.c_str(), 0700), 0);
+    m_workFolder = temp + "/ZRV/";
+    ASSERT_EQ(::mkdir(m_workFolder.c_str(), 0700), 0);
+    ::setenv("TEMP", temp.c_str(), 1);
+
+    SetScript("Move(1, 2);");
+    Compile();
+
+    ASSERT_FALSE(BaseName().empty());
+    EXPECT_EQ(ReadFile(WorkFile(".args")), GetProgramFolder() + "Compiler.exe\n" + WorkFile(".cpp") + "\n");
+    EXPECT_NE(ResultPage().GetPageText().find("Compiled 11 bytes."), std::string::npos);
+}

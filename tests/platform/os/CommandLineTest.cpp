@@ -26,8 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"", {}}, SplitCase{"   \t ", {}}, SplitCase{"prog", {"prog"}},
         SplitCase{"  prog   a \t b  ", {"prog", "a", "b"}},
         SplitCase{"\"/dir with blanks/prog\" \"/w/N.cpp\"", {"/dir with blanks/prog", "/w/N.cpp"}},
-        // In the program name quotes only group and backslashes are plain.
-        SplitCase{"\"pro\"g x", {"prog", "x"}}, SplitCase{"\"prog\\\" x", {"prog\\", "x"}},
+        // The program name follows the argument rules: quotes group, and a
+        // backslash before a quote escapes it, so a quote can be in a path.
+        SplitCase{"\"pro\"g x", {"prog", "x"}}, SplitCase{"\"prog\\\\\" x", {"prog\\", "x"}},
+        SplitCase{"\"/a\\\"b/prog\" x", {"/a\"b/prog", "x"}},
         SplitCase{"/a\\b\\prog x", {"/a\\b\\prog", "x"}},
         // Backslashes in arguments matter only before a quote.
         SplitCase{"p a\\\\b", {"p", "a\\\\b"}}, SplitCase{"p a\\\"b", {"p", "a\"b"}},
