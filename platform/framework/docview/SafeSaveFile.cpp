@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/FileAttributes.h"
+#include "os/FileIdentity.h"
 
 namespace {
 
@@ -25,6 +26,76 @@ mode_t ModeForNewFile()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+[[noreturn]] void ThrowFor(int error, const std::string& path)
+{
+    throw CFileException(CFileException::CauseFromErrno(error), error, path);
+}
+
+bool ReadAll(int fd, std::string& bytes)
+{
+    bytes.clear();
+    char buffer[64 * 1024];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && platform::os::SyncToDisk(fd);
+}
+
+// Rewrites the target's own bytes with those of the new file, which are on
+// the disk already: the target keeps its inode, links, owner and
+// attributes. Room for the new bytes is taken first; should writing still
+// fail, the old bytes are put back. Throws CFileException on failure.
+void OverwriteInPlace(const std::string& target, int replacement)
+{
+    std::string bytes;
+    if (!ReadAll(replacement, bytes))
+        ThrowFor(errno, target);
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        ThrowFor(errno, target);
+    std::string old;
+    if (!ReadAll(fd, old)) {
+        const int error = errno;
+        ::close(fd);
+        ThrowFor(error, target);
+    }
+    if (bytes.size() > old.size() &&
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        const int error = errno;
+        ::close(fd);
+        ThrowFor(error, target);
+    }
+    if (!WriteAll(fd, bytes)) {
+        const int error = errno;
+        WriteAll(fd, old);
+        ::close(fd);
+        ThrowFor(error, target);
+    }
+    if (::close(fd) != 0 && errno != EINTR)
+        ThrowFor(errno, target);
 }
 
 } // namespace
@@ -80,11 +151,36 @@ void SafeSaveFile::Commit()
     m_file.Close();
     if (m_temporary.empty())
         return;
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        const int error = errno;
+    const int replacement = ::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    try {
+        if (replacement < 0 || !platform::os::SyncToDisk(replacement))
+            ThrowFor(errno, m_target);
+        struct stat status {};
+        const int original = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const bool exists = original >= 0 && ::fstat(original, &status) == 0;
+        // The users of a file with several names, or one whose owner or
+        // attributes a new file cannot take over, expect that file itself to
+        // change: it is written in place, now that the new bytes are safe.
+        const bool inPlace = exists && (status.st_nlink > 1 || !platform::os::CarryOverIdentity(original, replacement));
+        if (original >= 0)
+            ::close(original);
+        if (inPlace) {
+            OverwriteInPlace(m_target, replacement);
+            ::unlink(m_temporary.c_str());
+        } else {
+            if (exists && !platform::os::SyncToDisk(replacement))
+                ThrowFor(errno, m_target);
+            if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+                ThrowFor(errno, m_target);
+            platform::os::SyncFolder(FolderOf(m_target));
+        }
+    } catch (...) {
+        if (replacement >= 0)
+            ::close(replacement);
         Discard();
-        throw CFileException(CFileException::CauseFromErrno(error), error, m_target);
+        throw;
     }
+    ::close(replacement);
     m_temporary.clear();
 }
 

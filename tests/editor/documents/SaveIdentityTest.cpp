@@ -1,0 +1,170 @@
+// Saving keeps the file the user knows: its inode when it has other names,
+// its mode, owner and extended attributes; and a save that fails for want
+// of room leaves the old file as it was, with no scratch file beside it.
+#include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "documents/EditorDoc.h"
+#include "views/EditorView.h"
+
+namespace {
+
+class SaveIdentityTest : public EditorFixture
+{
+protected:
+    void TearDown() override
+    {
+        CloseAll();
+        if (!m_mount.empty()) {
+            ::umount2(m_mount.c_str(), MNT_DETACH);
+            ::rmdir(m_mount.c_str());
+        }
+        EditorFixture::TearDown();
+    }
+
+    // Opens path, replaces its text by bytes and saves it where it came from.
+    bool EditAndSave(const std::string& path, const std::string& bytes, CEditorDoc** opened = nullptr)
+    {
+        CEditorDoc* document = Open(path);
+        if (!document)
+            return false;
+        if (opened)
+            *opened = document;
+        CScintillaCtrl& control = CtrlOf(document);
+        control.Call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(bytes.c_str()));
+        return document->OnSaveDocument(path.c_str()) != FALSE;
+    }
+
+    static struct stat Status(const std::string& path)
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status;
+    }
+
+    static std::vector<std::string> Names(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (dirent* entry = ::readdir(dir))
+                if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                    names.push_back(entry->d_name);
+            ::closedir(dir);
+        }
+        return names;
+    }
+
+    // A file system of `bytes` bytes of its own; empty when none can be
+    // mounted here (mounting takes root).
+    std::string SmallDisk(const std::string& bytes)
+    {
+        const std::string folder = PathFor("small-disk");
+        if (::mkdir(folder.c_str(), 0700) != 0)
+            return {};
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + bytes).c_str()) != 0) {
+            ::rmdir(folder.c_str());
+            return {};
+        }
+        m_mount = folder;
+        return folder;
+    }
+
+    std::string m_mount;
+};
+
+TEST_F(SaveIdentityTest, AHardLinkedScriptKeepsItsInodeAndEveryName)
+{
+    const std::string path = WriteFile("linked.cpp", "old\r\n");
+    const std::string other = PathFor("other-name.cpp");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    const ino_t inode = Status(path).st_ino;
+
+    ASSERT_TRUE(EditAndSave(path, "new text\r\n"));
+
+    EXPECT_EQ(Status(path).st_ino, inode);
+    EXPECT_EQ(Status(path).st_nlink, 2u);
+    EXPECT_EQ(ReadFile(other), "new text\r\n");
+    EXPECT_EQ(Names(m_folder).size(), 2u) << "no scratch file left";
+
+    // Shorter than before: nothing of the old bytes stays at the end.
+    ASSERT_TRUE(EditAndSave(path, "n"));
+    EXPECT_EQ(ReadFile(other), "n");
+}
+
+TEST_F(SaveIdentityTest, ASingleNamedScriptKeepsItsModeOwnerAndAttributes)
+{
+    const std::string path = WriteFile("mode.cpp", "old");
+    // Root may give the file to someone else, as another user's script.
+    const bool otherOwner = ::geteuid() == 0 && ::chown(path.c_str(), 4321, 4322) == 0;
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    const bool attributes = ::setxattr(path.c_str(), "user.origin", "kept", 4, 0) == 0;
+
+    ASSERT_TRUE(EditAndSave(path, "new"));
+
+    const struct stat status = Status(path);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    if (otherOwner) {
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 4322u);
+    }
+    EXPECT_EQ(ReadFile(path), "new");
+    if (attributes) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 4);
+        EXPECT_EQ(std::string(value), "kept");
+    }
+    EXPECT_EQ(Names(m_folder).size(), 1u);
+}
+
+// No room for the new bytes: the save fails and says so, the old file keeps
+// its bytes, the document stays modified, and no scratch file is left.
+TEST_F(SaveIdentityTest, AFullDiskLeavesTheOldFile)
+{
+    const std::string disk = SmallDisk("256k");
+    if (disk.empty())
+        GTEST_SKIP() << "no file system can be mounted here (needs root)";
+    const std::string alone = disk + "/alone.cpp";
+    const std::string linked = disk + "/linked.cpp";
+    std::ofstream(alone, std::ios::binary) << "old alone";
+    std::ofstream(linked, std::ios::binary) << "old linked";
+    ASSERT_EQ(::link(linked.c_str(), (disk + "/second-name.cpp").c_str()), 0);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        std::size_t size;  // of the new text
+    };
+    const Case cases[] = {
+        // The new file beside it cannot be written.
+        {"single name", alone, 400 * 1024},
+        // The new file fits, but the linked file cannot take its bytes too.
+        {"hard link", linked, 150 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadFile(c.path);
+        m_boxes.clear();
+        CEditorDoc* document = nullptr;
+        EXPECT_FALSE(EditAndSave(c.path, std::string(c.size, 'x'), &document));
+        ASSERT_NE(document, nullptr);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_NE(m_boxes[0].text.find("disk is full"), std::string::npos) << m_boxes[0].text;
+        EXPECT_EQ(ReadFile(c.path), before);
+        EXPECT_EQ(Names(disk).size(), 3u) << "no scratch file left";
+        document->SetModifiedFlag(FALSE);
+        CloseAll();
+    }
+}
+
+}  // namespace
