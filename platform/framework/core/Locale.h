@@ -1,4 +1,7 @@
-// The user's measurement system: metric unless the locale says US customary.
+// The user's measurement system, from LC_MEASUREMENT (LC_ALL, LANG).
 #pragma once
 
+// True when the user's locale measures in the metric system; false for US
+// customary units, and false too when the locale cannot be read (as the
+// design's locale query that fails).
 bool UserLocaleIsMetric();
