@@ -13,7 +13,27 @@ bool CMFCTabCtrl::Create(Style style, const wxRect& rect, wxWindow* parent, unsi
         return false;
     if (style == STYLE_FLAT || style == STYLE_FLAT_SHARED_HORZ_SCROLL)
         SetArtProvider(new wxAuiSimpleTabArt);
+    Bind(wxEVT_AUINOTEBOOK_BEGIN_DRAG, &CMFCTabCtrl::OnBeginDrag, this);
     return true;
+}
+
+void CMFCTabCtrl::AllowDetaching(bool detachable)
+{
+    // wxAUI has no tab torn off into a window of its own: the nearest is a
+    // tab dragged into a tab group of its own or into another notebook.
+    constexpr long kDetaching = wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_EXTERNAL_MOVE;
+    const long style = GetWindowStyleFlag();
+    const long wanted = detachable ? style | kDetaching : style & ~kDetaching;
+    if (wanted != style)
+        SetWindowStyleFlag(wanted);
+}
+
+void CMFCTabCtrl::OnBeginDrag(wxAuiNotebookEvent& event)
+{
+    // The style is the notebook's, the flag each tab's: the tab being
+    // dragged decides.
+    AllowDetaching(IsTabDetachable(event.GetSelection()));
+    event.Skip();
 }
 
 void CMFCTabCtrl::AddTab(wxWindow* page, const std::string& label, unsigned /*imageIndex*/, bool detachable)
@@ -24,6 +44,8 @@ void CMFCTabCtrl::AddTab(wxWindow* page, const std::string& label, unsigned /*im
         page->Reparent(this);
     AddPage(page, wxString::FromUTF8(label), GetPageCount() == 0);
     m_detachable.push_back(detachable);
+    if (GetPageCount() == 1)
+        AllowDetaching(detachable);
 }
 
 std::string CMFCTabCtrl::GetTabLabel(int index) const

@@ -19,7 +19,9 @@ public:
     bool Create(Style style, const wxRect& rect, wxWindow* parent, unsigned id,
                 Location location = LOCATION_BOTTOM, bool closeButton = true);
 
-    // Adds `page` (a child of this control) as a tab.
+    // Adds `page` (a child of this control) as a tab. A detachable tab may
+    // be dragged out of the strip as far as wxAUI goes: into a tab group of
+    // its own beside the others, or into another notebook that takes it.
     void AddTab(wxWindow* page, const std::string& label, unsigned imageIndex = 0, bool detachable = true);
     int GetTabsNum() const { return static_cast<int>(GetPageCount()); }
     std::string GetTabLabel(int index) const;
@@ -29,6 +31,9 @@ public:
     Location GetLocation() const { return m_location; }
 
 private:
+    void AllowDetaching(bool detachable);
+    void OnBeginDrag(wxAuiNotebookEvent& event);
+
     Style m_style = STYLE_FLAT;
     Location m_location = LOCATION_BOTTOM;
     std::vector<bool> m_detachable;

@@ -3,6 +3,7 @@
 #include "../compile/CompileFixture.h"
 
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/webview.h>
 
 namespace {
@@ -122,4 +123,27 @@ TEST_F(ResultPageLinks, PaneHoldsOneBuildTabThatFollowsItsSize)
 
     pane.OnSize(0, 420, 180);
     EXPECT_EQ(pane.GetTabCtrl().GetSize(), wxSize(420, 180));
+}
+
+// The Build tab is detachable as far as wxAUI goes (a tab group of its own,
+// another notebook); the flag is each tab's, so the dragged tab decides.
+TEST_F(ResultPageLinks, BuildTabIsDetachableAndTheDraggedTabDecides)
+{
+    constexpr long kDetaching = wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_EXTERNAL_MOVE;
+    CMFCTabCtrl& tabs = Frame()->GetOutputPane().GetTabCtrl();
+    EXPECT_TRUE(tabs.IsTabDetachable(0));
+    EXPECT_EQ(tabs.GetWindowStyleFlag() & kDetaching, kDetaching);
+
+    CMFCTabCtrl other;
+    ASSERT_TRUE(other.Create(CMFCTabCtrl::STYLE_FLAT, wxRect(0, 0, 200, 100), Frame(), 77));
+    other.AddTab(new wxPanel(&other), "fixed", 0, false);
+    other.AddTab(new wxPanel(&other), "loose", 0, true);
+    EXPECT_EQ(other.GetWindowStyleFlag() & kDetaching, 0);
+    for (const int tab : {1, 0}) {
+        wxAuiNotebookEvent drag(wxEVT_AUINOTEBOOK_BEGIN_DRAG, other.GetId());
+        drag.SetSelection(tab);
+        drag.SetEventObject(&other);
+        other.ProcessWindowEvent(drag);
+        EXPECT_EQ((other.GetWindowStyleFlag() & kDetaching) != 0, tab == 1) << tab;
+    }
 }
