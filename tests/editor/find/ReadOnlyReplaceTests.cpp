@@ -3,6 +3,7 @@
 // once, change nothing and beep.
 #include <sys/stat.h>
 
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 
 #include "FindFixture.h"
@@ -54,4 +55,22 @@ TEST_F(FindFixture, ReplaceOnAReadOnlyScriptEndsAtOnceAndChangesNothing)
         EXPECT_EQ(m_beeps, 1);
         EXPECT_FALSE(document->IsModified());
     }
+}
+
+// The text turns read-only after the first replacement (as another handler
+// of the change might make it): Replace All stops at the replacement that
+// did not take instead of finding the same match for ever.
+TEST_F(FindFixture, ReplaceAllStopsAtAReplacementThatDidNotTake)
+{
+    CEditorDoc* document = Script("a a a");
+    wxStyledTextCtrl* control = CtrlOf(document).GetStyledTextCtrl();
+    control->Bind(wxEVT_STC_MODIFIED, [control](wxStyledTextEvent& event) {
+        if (event.GetModificationType() & wxSTC_MOD_INSERTTEXT)
+            control->SetReadOnly(true);
+        event.Skip();
+    });
+
+    RunInMainLoop([&] { ViewOf(document)->HandleReplaceAll("a", "b", FALSE, FALSE, FALSE); });
+
+    EXPECT_EQ(Text(document), "b a a");
 }
