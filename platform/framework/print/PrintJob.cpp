@@ -69,6 +69,17 @@ BOOL DoPreparePrinting(CView* view, CPrintInfo* info)
     return TRUE;
 }
 
+void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
+{
+    if (!view || !info)
+        return;
+    wxPrintDialogData data(info->m_pPD->GetDialogData());
+    ViewPrintout printout(view, std::move(info), JobTitle(view));
+    wxPrinter printer(&data);
+    if (!printer.Print(view->GetSafeHwnd(), &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        AfxMessageBox("Failed to print the document.", MB_OK | MB_ICONEXCLAMATION);
+}
+
 namespace {
 
 void RunPrintJob(CView* view, BOOL direct)
@@ -77,11 +88,7 @@ void RunPrintJob(CView* view, BOOL direct)
     info->m_bDirect = direct;
     if (!view->OnPreparePrinting(info.get()))
         return;
-    wxPrintDialogData data(info->m_pPD->GetDialogData());
-    ViewPrintout printout(view, std::move(info), JobTitle(view));
-    wxPrinter printer(&data);
-    if (!printer.Print(view->GetSafeHwnd(), &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
-        AfxMessageBox("Failed to print the document.", MB_OK | MB_ICONEXCLAMATION);
+    SendPrintJob(view, std::move(info));
 }
 
 }  // namespace

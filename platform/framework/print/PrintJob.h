@@ -2,6 +2,8 @@
 // Print jobs of a view: the class library's DoPreparePrinting and the bodies
 // of its Print, Quick Print and Print Preview commands.
 
+#include <memory>
+
 #include "core/WinTypes.h"
 
 class CView;
@@ -12,6 +14,10 @@ class CPrintInfo;
 // service, which is reported to the user instead of waiting on a printer
 // that never answers.
 BOOL DoPreparePrinting(CView* view, CPrintInfo* info);
+
+// Sends a job that OnPreparePrinting (and the print dialog) prepared to the
+// printer; reports a failure to print.
+void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info);
 
 // Print (direct FALSE) or Quick Print (direct TRUE) of the view's document.
 // While the view's frame shows its print preview the preview prints instead.

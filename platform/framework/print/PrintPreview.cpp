@@ -83,6 +83,47 @@ bool ViewPrintPreview::Print(bool)
     return true;
 }
 
+int ViewPrintPreview::GetMaxPage() const
+{
+    if (auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout()))
+        return static_cast<int>(printout->GetInfo().GetMaxPage());
+    return wxPrintPreview::GetMaxPage();
+}
+
+bool ViewPrintPreview::SetCurrentPage(int page)
+{
+    auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
+    if (printout && !printout->PageExists(page)) {
+        UpdatePageCount();
+        if (!printout->LastPageKnown())
+            return false;
+        page = static_cast<int>(printout->GetInfo().GetMaxPage());
+    }
+    const bool changed = wxPrintPreview::SetCurrentPage(page);
+    UpdatePageCount();
+    return changed;
+}
+
+bool ViewPrintPreview::UpdatePageRendering()
+{
+    const bool changed = wxPrintPreview::UpdatePageRendering();
+    UpdatePageCount();
+    return changed;
+}
+
+void ViewPrintPreview::UpdatePageCount()
+{
+    const int maxPage = GetMaxPage();
+    if (maxPage == m_pageCountShown || !GetFrame())
+        return;
+    for (wxWindow* child : GetFrame()->GetChildren()) {
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+            bar->SetPageInfo(GetMinPage(), maxPage);
+            m_pageCountShown = maxPage;
+        }
+    }
+}
+
 void ViewPrintPreview::SetPagesShown(int pages)
 {
     m_pagesShown = std::clamp(pages, 1, 2);
@@ -141,8 +182,11 @@ bool ViewPrintPreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc)
 {
     wxSize paper;
     wxRect printable;
-    if (m_pagesShown < 2 || !canvas || !PaperOnScreen(paper, printable))
-        return wxPrintPreview::PaintPage(canvas, dc);
+    if (m_pagesShown < 2 || !canvas || !PaperOnScreen(paper, printable)) {
+        const bool painted = wxPrintPreview::PaintPage(canvas, dc);
+        UpdatePageCount();
+        return painted;
+    }
     if (!m_scrollbarsFitted) {
         m_scrollbarsFitted = true;
         AdjustScrollbars(canvas);
@@ -162,6 +206,7 @@ bool ViewPrintPreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc)
         dc.DrawBitmap(rendered, at.x + printable.x, at.y + printable.y);
         at.x += paper.x + kPaperGap;
     }
+    UpdatePageCount();
     return true;
 }
 

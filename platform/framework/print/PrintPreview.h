@@ -23,7 +23,14 @@ public:
     void SetPagesShown(int pages);
     int GetPagesShown() const { return m_pagesShown; }
 
+    // The last page is known only once the text's end has been laid out;
+    // until then the preview offers pages up to the open-ended maximum and
+    // a page past the end takes it to the last page instead.
+    int GetMaxPage() const override;
+    bool SetCurrentPage(int page) override;
+
     bool PaintPage(wxPreviewCanvas* canvas, wxDC& dc) override;
+    bool UpdatePageRendering() override;
     void AdjustScrollbars(wxPreviewCanvas* canvas) override;
     void SetZoom(int percent) override;
 
@@ -34,10 +41,13 @@ private:
     wxPoint FirstPaperPosition(const wxPreviewCanvas& canvas, wxSize paper) const;
     // The page drawn at the screen size, or an invalid bitmap past the end.
     const wxBitmap& RenderedPage(int page, wxSize size);
+    // Shows the maximum page in the control bar once it is known.
+    void UpdatePageCount();
 
     wxWeakRef<wxWindow> m_viewWindow;
     CView* m_view;
     int m_pagesShown = 1;
+    int m_pageCountShown = 0;
     bool m_scrollbarsFitted = false;
     std::map<int, wxBitmap> m_renderedPages;
 };

@@ -4,9 +4,60 @@
 #include <cmath>
 
 #include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include "docview/View.h"
+
+namespace {
+
+// What a printout is told when nobody set it up (pages rendered outside a
+// print job): A4 at a common printer resolution.
+const wxSize kDefaultSheetMm(210, 297);
+constexpr int kDefaultPrinterPpi = 300;
+constexpr int kDefaultScreenPpi = 96;
+
+int HundredthsMmToUnits(int hundredths, int unitsPerInch)
+{
+    return static_cast<int>(std::lround(hundredths * unitsPerInch / 2540.0));
+}
+
+// The printer's page as a graphics context over its own cairo surface: the
+// toolkit's printer context loses its origin for text drawn after a filled
+// rectangle (the line numbers landed at the corner of the sheet), while the
+// graphics context draws exactly as the preview's memory context does.
+class PrinterCanvas {
+public:
+    explicit PrinterCanvas(wxDC& printer) : m_printer(printer)
+    {
+        void* cairo = printer.GetImpl() ? printer.GetImpl()->GetCairoContext() : nullptr;
+        wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+        if (!cairo || !renderer)
+            return;
+        if (wxGraphicsContext* context = renderer->CreateContextFromNativeContext(cairo)) {
+            context->PushState();
+            m_canvas = std::make_unique<wxGCDC>(context);
+        }
+    }
+    ~PrinterCanvas()
+    {
+        if (m_canvas && m_canvas->GetGraphicsContext())
+            m_canvas->GetGraphicsContext()->PopState();
+    }
+    PrinterCanvas(const PrinterCanvas&) = delete;
+    PrinterCanvas& operator=(const PrinterCanvas&) = delete;
+
+    wxDC& Get() { return m_canvas ? static_cast<wxDC&>(*m_canvas) : m_printer; }
+    wxSize Size() const { return m_printer.GetSize(); }
+
+private:
+    wxDC& m_printer;
+    std::unique_ptr<wxGCDC> m_canvas;
+};
+
+}  // namespace
 
 ViewPrintout::ViewPrintout(CView* view, std::unique_ptr<CPrintInfo> info, const wxString& title)
     : wxPrintout(title), m_view(view), m_viewWindow(view ? view->GetSafeHwnd() : nullptr), m_info(std::move(info))
@@ -20,89 +71,143 @@ ViewPrintout::~ViewPrintout()
     EndJob();
 }
 
-void ViewPrintout::EndJob()
-{
-    if (m_begun && GetView()) {
-        CDC dc(&MeasuringFallback(), &MeasuringFallback(), CapsFor(MeasuringFallback(), PaperMillimetres()));
-        m_view->OnEndPrinting(&dc, m_info.get());
-    }
-    m_begun = false;
-}
-
 CView* ViewPrintout::GetView() const
 {
     return m_viewWindow ? m_view : nullptr;
 }
 
-wxDC& ViewPrintout::MeasuringFallback()
+const ViewPrintout::PageGeometry& ViewPrintout::Geometry()
 {
-    if (!m_fallbackDC) {
-        auto memory = std::make_unique<wxMemoryDC>();
-        wxBitmap bitmap(1, 1);
-        memory->SelectObject(bitmap);
-        m_fallbackDC = std::move(memory);
+    if (m_geometry)
+        return *m_geometry;
+    int sheetWidthMm = 0, sheetHeightMm = 0, printerX = 0, printerY = 0, screenX = 0, screenY = 0;
+    GetPageSizeMM(&sheetWidthMm, &sheetHeightMm);
+    GetPPIPrinter(&printerX, &printerY);
+    GetPPIScreen(&screenX, &screenY);
+    if (sheetWidthMm <= 0 || sheetHeightMm <= 0) {
+        sheetWidthMm = kDefaultSheetMm.x;
+        sheetHeightMm = kDefaultSheetMm.y;
     }
-    return *m_fallbackDC;
+    const int printerPpi = printerY > 0 ? printerY : kDefaultPrinterPpi;
+    const int unitsPerInch = screenY > 0 ? screenY : kDefaultScreenPpi;
+
+    auto geometry = std::make_unique<PageGeometry>();
+    geometry->printerDotsPerUnit = double(printerPpi) / unitsPerInch;
+    geometry->sheet = wxSize(HundredthsMmToUnits(sheetWidthMm * 100, unitsPerInch),
+                             HundredthsMmToUnits(sheetHeightMm * 100, unitsPerInch));
+    const std::string printer = m_info->m_pPD->GetDialogData().GetPrintData().GetPrinterName().utf8_string();
+    const PaperMargins margins = PrinterPaperMargins(printer, sheetWidthMm * 100, sheetHeightMm * 100);
+    const int left = HundredthsMmToUnits(margins.left, unitsPerInch);
+    const int top = HundredthsMmToUnits(margins.top, unitsPerInch);
+    const int right = HundredthsMmToUnits(margins.right, unitsPerInch);
+    const int bottom = HundredthsMmToUnits(margins.bottom, unitsPerInch);
+    geometry->printableOrigin = wxPoint(left, top);
+    geometry->caps.logPixelsX = unitsPerInch;
+    geometry->caps.logPixelsY = unitsPerInch;
+    geometry->caps.horzRes = std::max(1, geometry->sheet.x - left - right);
+    geometry->caps.vertRes = std::max(1, geometry->sheet.y - top - bottom);
+    m_geometry = std::move(geometry);
+    return *m_geometry;
 }
 
-wxSize ViewPrintout::PaperMillimetres()
+void ViewPrintout::PrepareContext(wxDC& dc, wxSize device)
 {
-    int width = 0, height = 0;
-    GetPageSizeMM(&width, &height);
-    if (width <= 0 || height <= 0)
-        return wxSize(210, 297);  // no printer told us: A4
-    return wxSize(width, height);
+    const PageGeometry& geometry = Geometry();
+    const double scaleX = device.x > 0 ? double(device.x) / geometry.sheet.x : geometry.printerDotsPerUnit;
+    const double scaleY = device.y > 0 ? double(device.y) / geometry.sheet.y : geometry.printerDotsPerUnit;
+    dc.SetLogicalOrigin(0, 0);
+    dc.SetUserScale(scaleX, scaleY);
+    dc.SetDeviceOrigin(static_cast<wxCoord>(std::lround(geometry.printableOrigin.x * scaleX)),
+                       static_cast<wxCoord>(std::lround(geometry.printableOrigin.y * scaleY)));
+    dc.SetFont(*wxNORMAL_FONT);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetTextForeground(*wxBLACK);
 }
 
-DeviceCaps ViewPrintout::CapsFor(wxDC& dc, wxSize paperMillimetres)
+wxDC& ViewPrintout::PrinterResolutionContext()
 {
-    const wxSize ppi = dc.GetPPI();
-    DeviceCaps caps;
-    caps.logPixelsX = ppi.x > 0 ? ppi.x : 96;
-    caps.logPixelsY = ppi.y > 0 ? ppi.y : 96;
-    caps.horzRes = static_cast<int>(std::lround(paperMillimetres.x * caps.logPixelsX / 25.4));
-    caps.vertRes = static_cast<int>(std::lround(paperMillimetres.y * caps.logPixelsY / 25.4));
-    return caps;
+    if (!m_printerResolution) {
+        m_printerResolution = std::make_unique<wxMemoryDC>();
+        wxBitmap bitmap(1, 1);
+        m_printerResolution->SelectObject(bitmap);
+        const double scale = Geometry().printerDotsPerUnit;
+        m_printerResolution->SetUserScale(scale, scale);
+        m_printerResolution->SetFont(*wxNORMAL_FONT);
+    }
+    return *m_printerResolution;
 }
 
-void ViewPrintout::EnsureBegun(wxDC* dc)
+wxDC& ViewPrintout::MeasuringFor(wxDC& output)
+{
+    return m_info->m_bPreview || !GetDC() ? PrinterResolutionContext() : output;
+}
+
+void ViewPrintout::EnsureBegun(wxDC& output)
 {
     if (m_begun || !GetView())
         return;
     m_begun = true;
-    wxDC& target = dc ? *dc : MeasuringFallback();
-    CDC cdc(&target, &target, CapsFor(target, PaperMillimetres()));
+    CDC cdc(&output, &MeasuringFor(output), Geometry().caps);
     m_view->OnBeginPrinting(&cdc, m_info.get());
+}
+
+void ViewPrintout::EndJob()
+{
+    if (m_begun && GetView()) {
+        wxDC& measuring = PrinterResolutionContext();
+        CDC dc(&measuring, &measuring, Geometry().caps);
+        m_view->OnEndPrinting(&dc, m_info.get());
+    }
+    m_begun = false;
 }
 
 void ViewPrintout::OnBeginPrinting()
 {
-    EnsureBegun(GetDC());
+    if (wxDC* dc = GetDC()) {
+        PrinterCanvas canvas(*dc);
+        PrepareContext(canvas.Get(), canvas.Size());
+        EnsureBegun(canvas.Get());
+    }
 }
 
-void ViewPrintout::FindLastPage()
+bool ViewPrintout::PageExists(int page)
 {
-    EnsureBegun(GetDC());
-    if (!GetView() || m_info->GetMaxPage() != kOpenEndedMaxPage)
-        return;
-    // Asking for the last possible page makes the view lay out every page
-    // without drawing and settle the maximum page on the way.
-    wxDC& dc = GetDC() ? *GetDC() : MeasuringFallback();
-    CDC cdc(&dc, &dc, CapsFor(dc, PaperMillimetres()));
+    if (!GetView() || page < 1)
+        return false;
+    // Laid out on the context that measures, with all output clipped away.
+    std::unique_ptr<PrinterCanvas> canvas;
+    if (GetDC() && !m_info->m_bPreview)
+        canvas = std::make_unique<PrinterCanvas>(*GetDC());
+    wxDC& output = canvas ? canvas->Get() : PrinterResolutionContext();
+    if (canvas)
+        PrepareContext(output, canvas->Size());
+    EnsureBegun(output);
+    CDC cdc(&output, &MeasuringFor(output), Geometry().caps);
     const UINT current = m_info->m_nCurPage;
-    m_info->m_nCurPage = kOpenEndedMaxPage;
+    m_info->m_nCurPage = static_cast<UINT>(page);
     m_info->m_bContinuePrinting = TRUE;
     cdc.SaveDC();
     cdc.IntersectClipRect(0, 0, 0, 0);
     m_view->OnPrepareDC(&cdc, m_info.get());
     cdc.RestoreDC(-1);
+    const bool exists = m_info->m_bContinuePrinting != FALSE;
     m_info->m_nCurPage = current;
     m_info->m_bContinuePrinting = TRUE;
+    return exists;
+}
+
+void ViewPrintout::FindLastPage()
+{
+    // Asking for the last possible page makes the view lay out every page
+    // unseen and settle the maximum page on the way.
+    if (!LastPageKnown())
+        PageExists(static_cast<int>(kOpenEndedMaxPage));
 }
 
 void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {
-    FindLastPage();
+    if (!m_info->m_bPreview && GetDC())
+        FindLastPage();
     const int first = static_cast<int>(m_info->GetMinPage());
     const int last = static_cast<int>(m_info->GetMaxPage());
     *minPage = first;
@@ -118,21 +223,17 @@ bool ViewPrintout::HasPage(int page)
 
 bool ViewPrintout::RenderPage(wxDC& dc, int page)
 {
+    return RenderPage(dc, dc.GetSize(), page);
+}
+
+bool ViewPrintout::RenderPage(wxDC& dc, wxSize deviceSize, int page)
+{
     if (!GetView() || page < 1)
         return false;
-    EnsureBegun(&dc);
-    const DeviceCaps caps = CapsFor(dc, PaperMillimetres());
-    // The whole page in our units, scaled onto the context.
-    const wxSize deviceSize = dc.GetSize();
-    dc.SetDeviceOrigin(0, 0);
-    dc.SetLogicalOrigin(0, 0);
-    if (caps.horzRes > 0 && caps.vertRes > 0)
-        dc.SetUserScale(double(deviceSize.x) / caps.horzRes, double(deviceSize.y) / caps.vertRes);
-    dc.SetFont(*wxNORMAL_FONT);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetTextForeground(*wxBLACK);
-
-    CDC cdc(&dc, &dc, caps);
+    PrepareContext(dc, deviceSize);
+    EnsureBegun(dc);
+    const DeviceCaps& caps = Geometry().caps;
+    CDC cdc(&dc, &MeasuringFor(dc), caps);
     m_info->m_nCurPage = static_cast<UINT>(page);
     m_info->m_bContinuePrinting = TRUE;
     m_view->OnPrepareDC(&cdc, m_info.get());
@@ -146,5 +247,10 @@ bool ViewPrintout::RenderPage(wxDC& dc, int page)
 bool ViewPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
-    return dc && RenderPage(*dc, page);
+    if (!dc)
+        return false;
+    if (m_info->m_bPreview)
+        return RenderPage(*dc, page);
+    PrinterCanvas canvas(*dc);
+    return RenderPage(canvas.Get(), canvas.Size(), page);
 }

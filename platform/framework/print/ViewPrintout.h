@@ -4,9 +4,14 @@
 // each page asked for decides in OnPrepareDC whether the page exists before
 // printing it in OnPrint; it ends once, when the printout goes away.
 //
-// The page is drawn in units of the context's own resolution over the whole
-// paper (a printer's dots; the screen's pixels in preview), scaled onto the
-// context, so that layout and page breaks do not depend on the preview zoom.
+// Units: every context the view draws on holds fonts at n points as
+// n x screen-PPI / 72 of its units, whatever its resolution, so the view works
+// in units of 1/screen-PPI inch and the context's scale maps them onto the
+// printer's dots (or the preview's pixels): a font comes out at its point
+// size on paper. The origin is the top left of the printable area, which is
+// the sheet less the printer's own margins. Page breaks are measured on the
+// printer's context when printing and on a context of the printer's
+// resolution in preview, so that both break pages alike at any zoom.
 
 #include <memory>
 
@@ -15,8 +20,10 @@
 
 #include "print/DC.h"
 #include "print/PrintInfo.h"
+#include "print/PrinterMargins.h"
 
 class CView;
+class wxMemoryDC;
 
 class ViewPrintout : public wxPrintout {
 public:
@@ -26,6 +33,10 @@ public:
     void OnPreparePrinting() override {}
     void OnBeginPrinting() override;
     void OnEndPrinting() override {}
+    // Printing: once the printer's context exists, every page is laid out
+    // invisibly so that the print loop knows how many pages to produce. The
+    // preview lays out pages only as they are shown: its maximum page stays
+    // open until the page on which the text ends has been produced.
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
@@ -33,26 +44,42 @@ public:
     CPrintInfo& GetInfo() { return *m_info; }
     CView* GetView() const;
 
-    // Produces page `page` into `dc` as OnPrintPage does; false when the page
-    // does not exist. Used by the preview and by anything that renders pages.
+    // Produces page `page` into `dc`, whose device area is the whole sheet,
+    // as OnPrintPage does; false when the page does not exist.
     bool RenderPage(wxDC& dc, int page);
+    bool RenderPage(wxDC& dc, wxSize deviceSize, int page);
+    // Whether the page exists, laying out the pages before it unseen when
+    // their starts are not known yet.
+    bool PageExists(int page);
     // Lays out every page invisibly, so that the maximum page is known.
     void FindLastPage();
+    bool LastPageKnown() const { return m_info->GetMaxPage() != kOpenEndedMaxPage; }
     // Ends the view's part of the job now (it ends with the printout
     // otherwise), so that another job may begin on the same view.
     void EndJob();
 
-    // Caps of a context for drawing a page of the given paper size in mm.
-    static DeviceCaps CapsFor(wxDC& dc, wxSize paperMillimetres);
+    // The page as the view sees it: its caps (printable size and units per
+    // inch), and the sheet with the printable area's place on it, in the same units.
+    struct PageGeometry {
+        DeviceCaps caps;
+        wxSize sheet;
+        wxPoint printableOrigin;
+        double printerDotsPerUnit = 1;
+    };
+    const PageGeometry& Geometry();
 
 private:
-    void EnsureBegun(wxDC* dc);
-    wxDC& MeasuringFallback();
-    wxSize PaperMillimetres();
+    // Scale and origin of `dc` for the view's units over the whole sheet.
+    void PrepareContext(wxDC& dc, wxSize deviceSize);
+    // The context that measures for pages drawn on `output`.
+    wxDC& MeasuringFor(wxDC& output);
+    wxDC& PrinterResolutionContext();
+    void EnsureBegun(wxDC& output);
 
     CView* m_view;
     wxWeakRef<wxWindow> m_viewWindow;  // the view is only used while its window lives
     std::unique_ptr<CPrintInfo> m_info;
     bool m_begun = false;
-    std::unique_ptr<wxDC> m_fallbackDC;
+    std::unique_ptr<PageGeometry> m_geometry;
+    std::unique_ptr<wxMemoryDC> m_printerResolution;
 };

@@ -17,14 +17,16 @@ PageRendering::PageRendering(CView* view)
     view->OnPreparePrinting(info.get());
     m_printout = std::make_unique<ViewPrintout>(view, std::move(info), "test");
     m_printout->SetPageSizeMM(kA4Millimetres.x, kA4Millimetres.y);
-    wxBitmap probe(1, 1);
-    wxMemoryDC dc(probe);
-    m_caps = ViewPrintout::CapsFor(dc, kA4Millimetres);
+    m_caps = m_printout->Geometry().caps;
+    m_sheet = m_printout->Geometry().sheet;
+    m_origin = m_printout->Geometry().printableOrigin;
 }
 
 bool PageRendering::Render(int page, wxImage* image)
 {
-    wxBitmap bitmap(m_caps.horzRes, m_caps.vertRes, 24);
+    // The sheet at one pixel per unit of the view; the image returned is
+    // the printable area, where the view's coordinates begin.
+    wxBitmap bitmap(m_sheet.x, m_sheet.y, 24);
     bool exists = false;
     {
         wxMemoryDC dc(bitmap);
@@ -33,7 +35,7 @@ bool PageRendering::Render(int page, wxImage* image)
         exists = m_printout->RenderPage(dc, page);
     }
     if (image)
-        *image = bitmap.ConvertToImage();
+        *image = bitmap.ConvertToImage().GetSubImage(wxRect(m_origin, PageSize()));
     return exists;
 }
 

@@ -14,7 +14,8 @@
 
 class CView;
 
-// One print job over a view on A4 paper at the memory context's resolution.
+// One print job over a view on A4 paper, drawn at one pixel per unit of the
+// view's page, as the preview does at 100 %.
 class PageRendering {
 public:
     // Prepares the job as print preview does (no dialog): a selection in the
@@ -33,6 +34,8 @@ public:
 private:
     std::unique_ptr<ViewPrintout> m_printout;
     DeviceCaps m_caps;
+    wxSize m_sheet;
+    wxPoint m_origin;
 };
 
 // Ink: a pixel darker than mid grey.
