@@ -73,8 +73,22 @@ void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
 {
     if (!view || !info)
         return;
+    // The range is the printout's to give (the pages from the first one
+    // asked for to the last one that exists): a range left in the toolkit's
+    // own settings as well would be applied a second time to those pages.
     wxPrintDialogData data(info->m_pPD->GetDialogData());
+    data.SetAllPages(true);
+    data.SetSelection(false);
     ViewPrintout printout(view, std::move(info), JobTitle(view));
+    // A range that begins after the last page prints nothing and says
+    // nothing; the toolkit's print loop cannot start a job of no pages, so
+    // this is found before, at the printer's resolution, and forgotten again.
+    if (const UINT from = printout.GetInfo().GetFromPage(); from > 1) {
+        const bool exists = printout.PageExists(static_cast<int>(from));
+        printout.EndJob();
+        if (!exists)
+            return;
+    }
     wxPrinter printer(&data);
     if (!printer.Print(view->GetSafeHwnd(), &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
         AfxMessageBox("Failed to print the document.", MB_OK | MB_ICONEXCLAMATION);

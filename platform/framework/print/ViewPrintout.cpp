@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cairo-pdf.h>
+#include <cairo.h>
+
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcgraph.h>
@@ -127,10 +130,20 @@ void ViewPrintout::PrepareContext(wxDC& dc, wxSize device)
 wxDC& ViewPrintout::PrinterResolutionContext()
 {
     if (!m_printerResolution) {
-        m_printerResolution = std::make_unique<wxMemoryDC>();
-        wxBitmap bitmap(1, 1);
-        m_printerResolution->SelectObject(bitmap);
-        const double scale = Geometry().printerDotsPerUnit;
+        const PageGeometry& geometry = Geometry();
+        const double dotsPerPoint = geometry.printerDotsPerUnit * geometry.caps.logPixelsX / 72.0;
+        // A PDF surface that writes nowhere, in the printer's dots as the
+        // printer's own surface is.
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+            [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr,
+            geometry.sheet.x * 72.0 / geometry.caps.logPixelsX, geometry.sheet.y * 72.0 / geometry.caps.logPixelsY);
+        m_printerResolutionSurface.reset(surface, [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); });
+        cairo_t* cairo = cairo_create(surface);
+        cairo_scale(cairo, 1 / dotsPerPoint, 1 / dotsPerPoint);
+        wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
+        cairo_destroy(cairo);  // the graphics context holds its own reference
+        m_printerResolution = std::make_unique<wxGCDC>(context);
+        const double scale = geometry.printerDotsPerUnit;
         m_printerResolution->SetUserScale(scale, scale);
         m_printerResolution->SetFont(*wxNORMAL_FONT);
     }
@@ -206,9 +219,27 @@ void ViewPrintout::FindLastPage()
 
 void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {
-    if (!m_info->m_bPreview && GetDC())
-        FindLastPage();
     const int first = static_cast<int>(m_info->GetMinPage());
+    if (!m_info->m_bPreview && GetDC()) {
+        FindLastPage();
+        const int from = std::max(first, static_cast<int>(m_info->GetFromPage()));
+        const int to = std::min(static_cast<int>(m_info->GetMaxPage()), static_cast<int>(m_info->GetToPage()));
+        if (from > to) {
+            // Not reached: a job whose range begins past the end is not sent.
+            *minPage = *maxPage = *pageFrom = *pageTo = 0;
+            return;
+        }
+        m_pagesSkipped = static_cast<UINT>(from - 1);
+        *minPage = *pageFrom = 1;
+        *maxPage = *pageTo = to - from + 1;
+        return;
+    }
+    if (!m_info->m_bPreview) {
+        // Before the printer's context exists the pages are not known yet.
+        *minPage = *pageFrom = 1;
+        *maxPage = *pageTo = static_cast<int>(kOpenEndedMaxPage);
+        return;
+    }
     const int last = static_cast<int>(m_info->GetMaxPage());
     *minPage = first;
     *maxPage = last;
@@ -218,8 +249,10 @@ void ViewPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* p
 
 bool ViewPrintout::HasPage(int page)
 {
-    return page >= static_cast<int>(m_info->GetMinPage()) && page <= static_cast<int>(m_info->GetMaxPage());
+    const UINT number = static_cast<UINT>(page) + m_pagesSkipped;
+    return page >= 1 && number >= m_info->GetMinPage() && number <= m_info->GetMaxPage();
 }
+
 
 bool ViewPrintout::RenderPage(wxDC& dc, int page)
 {
@@ -252,5 +285,5 @@ bool ViewPrintout::OnPrintPage(int page)
     if (m_info->m_bPreview)
         return RenderPage(*dc, page);
     PrinterCanvas canvas(*dc);
-    return RenderPage(canvas.Get(), canvas.Size(), page);
+    return RenderPage(canvas.Get(), canvas.Size(), page + static_cast<int>(m_pagesSkipped));
 }

@@ -23,7 +23,7 @@
 #include "print/PrinterMargins.h"
 
 class CView;
-class wxMemoryDC;
+class wxGCDC;
 
 class ViewPrintout : public wxPrintout {
 public:
@@ -58,6 +58,9 @@ public:
     // otherwise), so that another job may begin on the same view.
     void EndJob();
 
+    // The context that measures the pages of a preview.
+    wxDC& PreviewMeasuringContext() { return PrinterResolutionContext(); }
+
     // The page as the view sees it: its caps (printable size and units per
     // inch), and the sheet with the printable area's place on it, in the same units.
     struct PageGeometry {
@@ -80,6 +83,13 @@ private:
     wxWeakRef<wxWindow> m_viewWindow;  // the view is only used while its window lives
     std::unique_ptr<CPrintInfo> m_info;
     bool m_begun = false;
+    // Printing: the toolkit's print loop on GTK produces only the first page
+    // of a range that does not begin at page 1, so it is handed the job's
+    // pages counted from the first one asked for.
+    UINT m_pagesSkipped = 0;
     std::unique_ptr<PageGeometry> m_geometry;
-    std::unique_ptr<wxMemoryDC> m_printerResolution;
+    // A vector surface of the printer's resolution, which measures text as
+    // the printer's surface does (unhinted); nothing drawn on it is kept.
+    std::unique_ptr<wxGCDC> m_printerResolution;
+    std::shared_ptr<void> m_printerResolutionSurface;
 };

@@ -76,10 +76,32 @@ protected:
     }
 };
 
+// Names a print service that does not run, for as long as it lives.
+class NoPrintService
+{
+public:
+    explicit NoPrintService(const std::string& folder)
+    {
+        if (const char* server = std::getenv("CUPS_SERVER"))
+            m_previous = server;
+        setenv("CUPS_SERVER", (folder + "/no-scheduler.sock").c_str(), 1);
+    }
+    ~NoPrintService()
+    {
+        if (m_previous.empty())
+            unsetenv("CUPS_SERVER");
+        else
+            setenv("CUPS_SERVER", m_previous.c_str(), 1);
+    }
+
+private:
+    std::string m_previous;
+};
+
 TEST_F(PrintCommandsTest, PrintAndQuickPrintReportAMissingPrintService)
 {
-    if (PrintServiceAvailable())
-        GTEST_SKIP() << "a print service runs here";
+    NoPrintService none(m_folder);
+    ASSERT_FALSE(PrintServiceAvailable());
     CEditorDoc* document = Script("int a;\n");
     CChildFrame* frame = FrameOf(document);
     for (int command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT}) {
@@ -120,8 +142,9 @@ TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
     }
     shot.SaveFile(ScreenshotFolder() + "/print-preview.png", wxBITMAP_TYPE_PNG);
 
-    if (!PrintServiceAvailable()) {
+    {
         // Print while previewing goes through the preview's own Print.
+        NoPrintService none(m_folder);
         m_boxes.clear();
         EXPECT_TRUE(Command(frame, ID_FILE_PRINT));
         Pump();

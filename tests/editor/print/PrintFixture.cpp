@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 
 #include "documents/EditorDoc.h"
+#include "print/ViewPrintout.h"
 #include "scintilla/ScintillaCtrl.h"
 #include "views/EditorView.h"
 
@@ -26,10 +27,10 @@ std::string PrintFixture::Lines(int count)
 
 int PrintFixture::TextHeight()
 {
-    wxBitmap probe(1, 1);
-    wxMemoryDC dc(probe);
-    dc.SetFont(*wxNORMAL_FONT);
-    return dc.GetTextExtent("Page 1").GetHeight();
+    // As the preview measures it: at the printer's resolution.
+    ViewPrintout printout(nullptr, nullptr, "probe");
+    printout.SetPageSizeMM(210, 297);
+    return printout.PreviewMeasuringContext().GetTextExtent("Page 1").GetHeight();
 }
 
 wxImage PrintFixture::BandReference(wxSize page, const std::string& text, bool header)
@@ -44,7 +45,7 @@ wxImage PrintFixture::BandReference(wxSize page, const std::string& text, bool h
         dc.SetTextForeground(*wxBLACK);
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         const int right = page.x - 1, bottom = page.y - 1;
-        const int h = 2 * dc.GetTextExtent(wxString::FromUTF8(text)).GetHeight();
+        const int h = 2 * TextHeight();
         if (header) {
             dc.DrawText(wxString::FromUTF8(text), 0, h / 3);
             dc.DrawLine(0, h - 5, right, h - 5);

@@ -1,0 +1,294 @@
+// Printing through a real print service: the test run's own CUPS scheduler
+// with a PDF printer. What was printed is read back from the PDF: the text
+// of each page, where its words stand and where its ink lies.
+#include <regex>
+#include <string>
+
+#include "ChildRun.h"
+#include "PrintFixture.h"
+#include "PrintedPdf.h"
+#include "ScreenshotFolder.h"
+#include "core/CommandIds.h"
+#include "documents/ChildFrame.h"
+#include "documents/EditorDoc.h"
+#include "print/LocalDateTime.h"
+#include "print/PrintJob.h"
+#include "print/PrinterMargins.h"
+#include "scintilla/ScintillaCtrl.h"
+#include "views/EditorView.h"
+
+namespace {
+
+constexpr int kA4WidthHundredthsMm = 21000;
+constexpr int kA4HeightHundredthsMm = 29700;
+
+// One printed page as text: the header, the lines of the script with their
+// numbers, the footer.
+struct PrintedPage {
+    std::string header;
+    std::string footer;
+    std::vector<std::pair<int, std::string>> numberedLines;  // number in the margin, text
+    std::vector<std::string> otherLines;
+};
+
+PrintedPage ReadPage(const PrintedPdf& pdf, int page)
+{
+    PrintedPage printed;
+    std::vector<std::string> lines = pdf.PageLines(page);
+    if (lines.size() >= 2) {
+        printed.header = lines.front();
+        printed.footer = lines.back();
+        lines = std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
+    }
+    const std::regex numbered("(\\d+)(?:\\s+(.*))?");
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_match(line, match, numbered))
+            printed.numberedLines.emplace_back(std::stoi(match[1]), match[2]);
+        else
+            printed.otherLines.push_back(line);
+    }
+    return printed;
+}
+
+class PrintServiceTest : public PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        if (PrintedPdfFolder().empty())
+            GTEST_SKIP() << "no private print service: scripts/test starts one";
+    }
+
+    // Quick Print of the document; the PDF it gave.
+    std::string QuickPrint(CEditorDoc* document)
+    {
+        const auto before = PrintedPdfs();
+        EXPECT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_DIRECT));
+        Pump();
+        return WaitForPrintedPdf(before);
+    }
+
+    // A job of the view without a dialog, from page `from` on.
+    std::string PrintFromPage(CEditorView* view, int from)
+    {
+        const auto before = PrintedPdfs();
+        auto info = std::make_unique<CPrintInfo>();
+        info->m_bDirect = TRUE;
+        EXPECT_TRUE(view->OnPreparePrinting(info.get()));
+        info->m_pPD->m_pd.Flags |= PD_PAGENUMS;
+        info->m_pPD->m_pd.nFromPage = static_cast<WORD>(from);
+        info->m_pPD->m_pd.nToPage = static_cast<WORD>(kOpenEndedMaxPage);
+        SendPrintJob(view, std::move(info));
+        Pump();
+        return WaitForPrintedPdf(before);
+    }
+
+    // The pages the preview shows for the view.
+    static std::vector<wxImage> PreviewPages(CEditorView* view) { return PageRendering(view).RenderFrom(1); }
+
+    // Where the printable area begins on the sheet, in pixels at `dpi`.
+    static wxPoint PrintableOrigin(int dpi)
+    {
+        const PaperMargins margins = PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
+        return wxPoint(margins.left * dpi / 2540, margins.top * dpi / 2540);
+    }
+
+    // The printed pages look as the preview's: as many, and on each the
+    // same bands of ink (header, each line, footer) at the same heights.
+    static void ExpectPreviewsPages(const std::string& file, const std::vector<wxImage>& preview)
+    {
+        ASSERT_FALSE(file.empty()) << "nothing was printed";
+        PrintedPdf pdf(file);
+        ASSERT_EQ(pdf.PageCount(), static_cast<int>(preview.size()));
+        const int dpi = 96;  // the preview's pixels at 100 %
+        const wxPoint origin = PrintableOrigin(dpi);
+        for (std::size_t i = 0; i < preview.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            const wxImage sheet = pdf.PagePicture(static_cast<int>(i + 1), dpi);
+            ASSERT_TRUE(sheet.IsOk());
+            const wxRect area(origin, preview[i].GetSize());
+            ASSERT_TRUE(wxRect(sheet.GetSize()).Contains(area));
+            const wxImage printed = sheet.GetSubImage(area);
+            const auto printedRuns = InkRuns(printed, 0, printed.GetHeight());
+            const auto previewRuns = InkRuns(preview[i], 0, preview[i].GetHeight());
+
+            ASSERT_EQ(printedRuns.size(), previewRuns.size());
+            for (std::size_t r = 0; r < printedRuns.size(); ++r) {
+                EXPECT_NEAR(printedRuns[r].first, previewRuns[r].first, 2) << "band " << r;
+                EXPECT_NEAR(printedRuns[r].second, previewRuns[r].second, 2) << "band " << r;
+            }
+        }
+    }
+};
+
+TEST_F(PrintServiceTest, ThreeHundredLinesArePrintedOnceInOrderWithHeadersAndFooters)
+{
+    CEditorDoc* document = Script(Lines(300));
+    CEditorView* view = ViewOf(document);
+    const std::string before = CurrentLocalDateTime();
+    const std::string file = QuickPrint(document);
+    const std::string after = CurrentLocalDateTime();
+    ASSERT_FALSE(file.empty());
+    PrintedPdf pdf(file);
+
+    // As many pages as lines of the printed size fit between the header and
+    // footer bands of the printable area.
+    std::vector<double> tops;
+    for (const PdfWord& word : pdf.PageWords(1))
+        if (word.text == "line")
+            tops.push_back(word.yMin);
+    ASSERT_GE(tops.size(), 2u);
+    const double pitch = (tops.back() - tops.front()) / double(tops.size() - 1) * wxGetDisplayPPI().y / 72.0;
+    const int usable = PageRendering(view).PageSize().y - 4 * TextHeight();
+    const int perPage = static_cast<int>(ReadPage(pdf, 1).numberedLines.size());
+    EXPECT_NEAR(perPage, usable / pitch, 1);
+    ASSERT_GT(perPage, 10);
+    EXPECT_EQ(pdf.PageCount(), (300 + perPage - 1) / perPage);
+
+    int expected = 1;
+    for (int page = 1; page <= pdf.PageCount(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const PrintedPage printed = ReadPage(pdf, page);
+        const std::string title = document->GetTitle() + " - Printed on ";
+        EXPECT_TRUE(printed.header == title + before || printed.header == title + after) << printed.header;
+        EXPECT_EQ(printed.footer, "Page " + std::to_string(page));
+        EXPECT_TRUE(printed.otherLines.empty());
+        for (const auto& [number, text] : printed.numberedLines) {
+            // Each number stands on the text line of its own script line.
+            EXPECT_EQ(number, expected);
+            EXPECT_EQ(text, "line " + std::to_string(expected));
+            ++expected;
+        }
+    }
+    EXPECT_EQ(expected, 301) << "every line exactly once";
+}
+
+TEST_F(PrintServiceTest, TextHasTheScreenFontsSizeOnPaperAndStaysInThePrintableArea)
+{
+    CEditorDoc* document = Script(Lines(100));
+    const int screenLineHeight = static_cast<int>(ViewOf(document)->GetCtrl().Call(SCI_TEXTHEIGHT, 0));
+    const std::string file = QuickPrint(document);
+    ASSERT_FALSE(file.empty());
+    PrintedPdf pdf(file);
+
+    // The distance from one line to the next, in points, is the screen's
+    // line height at the screen's resolution.
+    std::vector<double> tops;
+    for (const PdfWord& word : pdf.PageWords(1))
+        if (word.text == "line")
+            tops.push_back(word.yMin);
+    ASSERT_GE(tops.size(), 10u);
+    const double pitch = (tops.back() - tops.front()) / double(tops.size() - 1);
+    const double expected = screenLineHeight * 72.0 / wxGetDisplayPPI().y;
+    EXPECT_NEAR(pitch, expected, expected * 0.10);
+
+    // The printer cannot reach its margins: nothing is drawn there.
+    const PaperMargins margins = PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
+    ASSERT_GT(margins.left, 0) << "the test printer has margins";
+    const int dpi = 72;
+    const wxImage sheet = pdf.PagePicture(1, dpi);
+    ASSERT_TRUE(sheet.IsOk());
+    const wxRect printable(wxPoint(margins.left * dpi / 2540, margins.top * dpi / 2540),
+                           wxPoint(sheet.GetWidth() - 1 - margins.right * dpi / 2540,
+                                   sheet.GetHeight() - 1 - margins.bottom * dpi / 2540));
+    int outside = 0, inside = 0;
+    for (int y = 0; y < sheet.GetHeight(); ++y)
+        for (int x = 0; x < sheet.GetWidth(); ++x)
+            if (IsInk(sheet, x, y))
+                ++(printable.Contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+    wxImage(sheet).SaveFile(ScreenshotFolder() + "/printed-page.png", wxBITMAP_TYPE_PNG);
+}
+
+TEST_F(PrintServiceTest, EmptyScriptPrintsOnePageWithHeaderAndFooter)
+{
+    CEditorDoc* document = Script("");
+    const std::string file = QuickPrint(document);
+    ASSERT_FALSE(file.empty());
+    PrintedPdf pdf(file);
+    ASSERT_EQ(pdf.PageCount(), 1);
+    const PrintedPage page = ReadPage(pdf, 1);
+    EXPECT_EQ(page.header.rfind(document->GetTitle() + " - Printed on ", 0), 0u) << page.header;
+    EXPECT_EQ(page.footer, "Page 1");
+}
+
+TEST_F(PrintServiceTest, SelectionPrintsWholeLinesFromItsFirstLineToItsLast)
+{
+    CEditorDoc* document = Script(Lines(20));
+    CScintillaCtrl& control = CtrlOf(document);
+    const sptr_t start = control.Call(SCI_POSITIONFROMLINE, 4) + 3;
+    const sptr_t end = control.Call(SCI_POSITIONFROMLINE, 6) + 2;
+    control.Call(SCI_SETSEL, static_cast<uptr_t>(start), end);
+    const std::string file = QuickPrint(document);
+    ASSERT_FALSE(file.empty());
+    PrintedPdf pdf(file);
+    ASSERT_EQ(pdf.PageCount(), 1);
+    const PrintedPage page = ReadPage(pdf, 1);
+    const std::vector<std::pair<int, std::string>> expected = {{5, "line 5"}, {6, "line 6"}, {7, "line 7"}};
+    EXPECT_EQ(page.numberedLines, expected);
+}
+
+TEST_F(PrintServiceTest, PageRangePrintsFromItsFirstPageAndNothingPastTheEnd)
+{
+    CEditorDoc* document = Script(Lines(300));
+    CEditorView* view = ViewOf(document);
+    const std::vector<wxImage> all = PreviewPages(view);
+    ASSERT_GE(all.size(), 4u);
+
+    const std::string file = PrintFromPage(view, 3);
+    ASSERT_FALSE(file.empty());
+    PrintedPdf pdf(file);
+    ASSERT_EQ(pdf.PageCount(), static_cast<int>(all.size()) - 2);
+    for (int page = 1; page <= pdf.PageCount(); ++page)
+        EXPECT_EQ(ReadPage(pdf, page).footer, "Page " + std::to_string(page + 2));
+    long thirdStart = 0;
+    {
+        PageRendering job(view);
+        ASSERT_TRUE(job.Render(3));
+        thirdStart = view->m_pageStarts[2];
+    }
+    EXPECT_EQ(ReadPage(pdf, 1).numberedLines.front().first,
+              static_cast<int>(view->GetCtrl().Call(SCI_LINEFROMPOSITION, thirdStart)) + 1);
+
+    // A range past the end gives no job: the next job filed is the one after it.
+    const auto before = PrintedPdfs();
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bDirect = TRUE;
+    ASSERT_TRUE(view->OnPreparePrinting(info.get()));
+    info->m_pPD->m_pd.Flags |= PD_PAGENUMS;
+    info->m_pPD->m_pd.nFromPage = static_cast<WORD>(all.size() + 2);
+    info->m_pPD->m_pd.nToPage = static_cast<WORD>(all.size() + 4);
+    SendPrintJob(view, std::move(info));
+    Pump();
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front().text;
+    const std::string next = QuickPrint(Script("marker\n"));
+    EXPECT_EQ(PrintedPdfs().size(), before.size() + 1);
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(ReadPage(PrintedPdf(next), 1).numberedLines.front().second, "marker");
+}
+
+TEST_F(PrintServiceTest, QuickPrintGivesThePreviewsPages)
+{
+    CEditorDoc* document = Script(Lines(150));
+    const std::vector<wxImage> preview = PreviewPages(ViewOf(document));
+    ExpectPreviewsPages(QuickPrint(document), preview);
+}
+
+TEST_F(PrintServiceTest, PrintSwitchOfTheProgramGivesThePreviewsPages)
+{
+    const std::string script = WriteFile("switch.cpp", Lines(150));
+    CEditorDoc* document = Open(script);
+    ASSERT_NE(document, nullptr);
+    const std::vector<wxImage> preview = PreviewPages(ViewOf(document));
+
+    const auto before = PrintedPdfs();
+    const ChildRunResult run = RunProgram(ThisProgramFolder() + "Editor", {"-p", script},
+                                          {{"XDG_CONFIG_HOME", m_folder + "/config"}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectPreviewsPages(WaitForPrintedPdf(before), preview);
+}
+
+}  // namespace
