@@ -237,6 +237,11 @@ wxPreviewFrame* PrintPreviewOf(const CMDIChildWndEx* frame)
     return found == Previews().end() ? nullptr : found->second.window.get();
 }
 
+ViewPrintPreview* PrintPreviewJobOf(const CMDIChildWndEx* frame)
+{
+    return PrintPreviewOf(frame) ? Previews()[frame].preview : nullptr;
+}
+
 void PrintFromPreview(CMDIChildWndEx* frame)
 {
     if (PrintPreviewOf(frame))

@@ -54,6 +54,8 @@ private:
 
 // The preview window a frame shows, or null.
 wxPreviewFrame* PrintPreviewOf(const CMDIChildWndEx* frame);
+// The preview that window shows, or null.
+ViewPrintPreview* PrintPreviewJobOf(const CMDIChildWndEx* frame);
 // Prints from the frame's preview (the preview's Print button).
 void PrintFromPreview(CMDIChildWndEx* frame);
 // Closes the frame's preview (the preview's Close button).

@@ -1,0 +1,62 @@
+// The print preview of a long script inside the program's real main loop:
+// it shows page 1 at once and lays out further pages only as they are asked
+// for; the last page becomes known when the text's end has been laid out.
+#include <wx/prntbase.h>
+
+#include "MainLoop.h"
+#include "PrintFixture.h"
+#include "core/CommandIds.h"
+#include "documents/ChildFrame.h"
+#include "documents/EditorDoc.h"
+#include "print/PrintInfo.h"
+#include "print/PrintPreview.h"
+#include "views/EditorView.h"
+
+namespace {
+
+class PreviewPagingTest : public PrintFixture
+{
+};
+
+TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreShown)
+{
+    CEditorDoc* document = Script(Lines(100000));
+    CChildFrame* frame = FrameOf(document);
+    CEditorView* view = ViewOf(document);
+    RunInMainLoop([&] {
+        ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+        Pump();
+        ViewPrintPreview* preview = PrintPreviewJobOf(frame);
+        ASSERT_NE(preview, nullptr);
+        // Page 1 is drawn, and no more than it and the start of page 2 is known.
+        EXPECT_EQ(preview->GetCurrentPage(), 1);
+        EXPECT_EQ(view->m_pageStarts.size(), 2u);
+        EXPECT_EQ(preview->GetMaxPage(), static_cast<int>(kOpenEndedMaxPage));
+
+        // Paging on lays out the pages on the way, once.
+        ASSERT_TRUE(preview->SetCurrentPage(5));
+        Pump();
+        EXPECT_EQ(preview->GetCurrentPage(), 5);
+        EXPECT_EQ(view->m_pageStarts.size(), 6u);
+        ASSERT_TRUE(preview->SetCurrentPage(2));
+        Pump();
+        EXPECT_EQ(view->m_pageStarts.size(), 6u) << "going back finds no page again";
+
+        // The last page: asked for as the open-ended maximum, it is found.
+        ASSERT_TRUE(preview->SetCurrentPage(preview->GetMaxPage()));
+        Pump();
+        const int last = preview->GetMaxPage();
+        EXPECT_LT(last, static_cast<int>(kOpenEndedMaxPage));
+        EXPECT_EQ(preview->GetCurrentPage(), last);
+        EXPECT_EQ(view->m_pageStarts.size(), static_cast<std::size_t>(last));
+        // Past it the preview stays on it.
+        preview->SetCurrentPage(last + 1);
+        EXPECT_EQ(preview->GetCurrentPage(), last);
+
+        EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+        Pump();
+        EXPECT_EQ(PrintPreviewOf(frame), nullptr);
+    });
+}
+
+}  // namespace
