@@ -21,24 +21,9 @@ wxString JobTitle(CView* view)
     return document ? wxString::FromUTF8(document->GetTitle()) : wxString();
 }
 
-void CopyDialogChoice(const wxPrintDialogData& chosen, CPrintInfo* info)
-{
-    PRINTDLG& pd = info->m_pPD->m_pd;
-    pd.Flags &= ~(PD_SELECTION | PD_PAGENUMS);
-    if (chosen.GetSelection()) {
-        pd.Flags |= PD_SELECTION;
-    } else if (!chosen.GetAllPages()) {
-        pd.Flags |= PD_PAGENUMS;
-        pd.nFromPage = static_cast<WORD>(chosen.GetFromPage());
-        pd.nToPage = static_cast<WORD>(chosen.GetToPage());
-    }
-    pd.nCopies = static_cast<WORD>(chosen.GetNoCopies());
-    info->m_pPD->GetDialogData() = chosen;
-}
-
 }  // namespace
 
-BOOL DoPreparePrinting(CView* view, CPrintInfo* info)
+BOOL DoPreparePrinting(CView*, CPrintInfo* info)
 {
     if (!info)
         return FALSE;
@@ -50,22 +35,9 @@ BOOL DoPreparePrinting(CView* view, CPrintInfo* info)
         AfxMessageBox(NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    if (info->m_bDirect)
-        return TRUE;
-
-    const PRINTDLG& pd = info->m_pPD->m_pd;
-    data.SetMinPage(pd.nMinPage);
-    data.SetMaxPage(pd.nMaxPage);
-    data.SetFromPage(pd.nMinPage);
-    data.SetToPage(pd.nMaxPage);
-    data.EnablePageNumbers(!(pd.Flags & PD_NOPAGENUMS));
-    data.EnableSelection(!(pd.Flags & PD_NOSELECTION));
-    data.SetSelection((pd.Flags & PD_SELECTION) != 0);
-    data.SetAllPages(!(pd.Flags & (PD_SELECTION | PD_PAGENUMS)));
-    wxPrintDialog dialog(view ? view->GetSafeHwnd() : nullptr, &data);
-    if (dialog.ShowModal() != wxID_OK)
-        return FALSE;
-    CopyDialogChoice(dialog.GetPrintDialogData(), info);
+    // The print dialog is shown when the job is sent: on GTK it belongs to
+    // the print operation, and one shown on its own started an operation
+    // without pages that GTK ended as cancelled, so nothing ever printed.
     return TRUE;
 }
 
@@ -77,6 +49,7 @@ void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
     // asked for to the last one that exists): a range left in the toolkit's
     // own settings as well would be applied a second time to those pages.
     wxPrintDialogData data(info->m_pPD->GetDialogData());
+    const bool withDialog = !info->m_bDirect;
     data.SetAllPages(true);
     data.SetSelection(false);
     ViewPrintout printout(view, std::move(info), JobTitle(view));
@@ -90,7 +63,7 @@ void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
             return;
     }
     wxPrinter printer(&data);
-    if (!printer.Print(view->GetSafeHwnd(), &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    if (!printer.Print(view->GetSafeHwnd(), &printout, withDialog) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
         AfxMessageBox("Failed to print the document.", MB_OK | MB_ICONEXCLAMATION);
 }
 

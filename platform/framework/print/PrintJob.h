@@ -9,14 +9,15 @@
 class CView;
 class CPrintInfo;
 
-// Shows the print dialog unless the job prints directly or previews. FALSE
-// when the user cancels, or when printing (not previewing) finds no print
-// service, which is reported to the user instead of waiting on a printer
-// that never answers.
+// Prepares a job's printer settings. FALSE when printing (not previewing)
+// finds no print service, which is reported to the user instead of waiting
+// on a printer that never answers. The print dialog of a job that is not
+// direct is shown when the job is sent, as part of the toolkit's print
+// operation; cancelling it prints nothing.
 BOOL DoPreparePrinting(CView* view, CPrintInfo* info);
 
-// Sends a job that OnPreparePrinting (and the print dialog) prepared to the
-// printer; reports a failure to print.
+// Sends a job that OnPreparePrinting prepared to the printer, with the print
+// dialog first unless the job is direct; reports a failure to print.
 void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info);
 
 // Print (direct FALSE) or Quick Print (direct TRUE) of the view's document.

@@ -1,8 +1,12 @@
 // Printing through a real print service: the test run's own CUPS scheduler
 // with a PDF printer. What was printed is read back from the PDF: the text
 // of each page, where its words stand and where its ink lies.
+#include <dlfcn.h>
+
 #include <regex>
 #include <string>
+
+#include <wx/timer.h>
 
 #include "ChildRun.h"
 #include "PrintFixture.h"
@@ -13,6 +17,7 @@
 #include "documents/EditorDoc.h"
 #include "print/LocalDateTime.h"
 #include "print/PrintJob.h"
+#include "print/PrintPreview.h"
 #include "print/PrinterMargins.h"
 #include "scintilla/ScintillaCtrl.h"
 #include "views/EditorView.h"
@@ -50,6 +55,71 @@ PrintedPage ReadPage(const PrintedPdf& pdf, int page)
     }
     return printed;
 }
+
+// Confirms the toolkit's print dialog (GTK's own window, out of wx's reach)
+// once it has chosen the default printer, as a user pressing Print would. The GTK functions
+// are looked up in the running program, which has GTK loaded already.
+class PrintDialogConfirmer
+{
+public:
+    PrintDialogConfirmer()
+    {
+        m_toplevels = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+        m_typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+        m_selectedPrinter = reinterpret_cast<SelectedPrinter>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer"));
+        m_response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+        m_freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+        m_isDefault = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_printer_is_default"));
+        m_hasDetails = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_printer_has_details"));
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ConfirmWhenReady(); });
+        if (Usable())
+            m_timer.Start(50);
+    }
+    bool Usable() const { return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault && m_hasDetails; }
+    bool Confirmed() const { return m_confirmed; }
+
+private:
+    struct List {
+        void* data;
+        List* next;
+        List* previous;
+    };
+    using ListToplevels = List* (*)();
+    using TypeName = const char* (*)(void*);
+    using SelectedPrinter = void* (*)(void*);
+    using Response = void (*)(void*, int);
+    using FreeList = void (*)(List*);
+    using IsDefault = int (*)(void*);
+    static constexpr int kResponseOk = -5;
+
+    void ConfirmWhenReady()
+    {
+        List* windows = m_toplevels();
+        for (List* item = windows; item; item = item->next) {
+            if (std::string(m_typeName(item->data)) != "GtkPrintUnixDialog")
+                continue;
+            // The scheduler's printers arrive after the dialog's own "Print to File".
+            void* printer = m_selectedPrinter(item->data);
+            if (printer && m_isDefault(printer) && m_hasDetails(printer)) {
+                m_confirmed = true;
+                m_timer.Stop();
+                m_response(item->data, kResponseOk);
+                break;
+            }
+        }
+        m_freeList(windows);
+    }
+
+    ListToplevels m_toplevels;
+    TypeName m_typeName;
+    SelectedPrinter m_selectedPrinter;
+    Response m_response;
+    FreeList m_freeList;
+    IsDefault m_isDefault;
+    IsDefault m_hasDetails;
+    wxTimer m_timer;
+    bool m_confirmed = false;
+};
 
 class PrintServiceTest : public PrintFixture
 {
@@ -288,6 +358,29 @@ TEST_F(PrintServiceTest, PrintSwitchOfTheProgramGivesThePreviewsPages)
     const ChildRunResult run = RunProgram(ThisProgramFolder() + "Editor", {"-p", script},
                                           {{"XDG_CONFIG_HOME", m_folder + "/config"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectPreviewsPages(WaitForPrintedPdf(before), preview);
+}
+
+TEST_F(PrintServiceTest, PrintFromThePreviewGivesThePreviewsPages)
+{
+    CEditorDoc* document = Script(Lines(150));
+    CChildFrame* frame = FrameOf(document);
+    const std::vector<wxImage> preview = PreviewPages(ViewOf(document));
+    ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
+    Pump();
+    ASSERT_NE(PrintPreviewOf(frame), nullptr);
+
+    // Quick Print while previewing prints through the preview's Print, with
+    // the print dialog.
+    const auto before = PrintedPdfs();
+    PrintDialogConfirmer confirmer;
+    ASSERT_TRUE(confirmer.Usable());
+    EXPECT_TRUE(Command(frame, ID_FILE_PRINT_DIRECT));
+    Pump();
+    EXPECT_TRUE(confirmer.Confirmed());
+    for (const ShownBox& box : m_boxes)
+        ADD_FAILURE() << box.text;
+    EXPECT_EQ(PrintPreviewOf(frame), nullptr) << "printing ends the preview";
     ExpectPreviewsPages(WaitForPrintedPdf(before), preview);
 }
 
