@@ -172,6 +172,11 @@ void ViewPrintout::EndJob()
         m_view->OnEndPrinting(&dc, m_info.get());
     }
     m_begun = false;
+    // A later job may be told another paper or printer.
+    m_printerResolution.reset();
+    m_printerResolutionSurface.reset();
+    m_geometry.reset();
+    m_pagesSkipped = 0;
 }
 
 void ViewPrintout::OnBeginPrinting()
