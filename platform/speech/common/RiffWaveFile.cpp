@@ -1,13 +1,19 @@
 #include "platform/speech/common/RiffWaveFile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
+
+#include "platform/os/OutputFile.h"
 
 namespace speech {
 
 namespace {
 
-constexpr long kHeaderBytes = 44;
+constexpr std::size_t kHeaderBytes = 44;
+constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::uint64_t kMostDataBytes = 0xFFFFFFFFull - 36;  // the RIFF size must fit in 32 bits
 
 void Put16(unsigned char* at, std::uint32_t v) {
   at[0] = static_cast<unsigned char>(v);
@@ -42,40 +48,74 @@ RiffWaveFile::~RiffWaveFile() { Close(); }
 
 bool RiffWaveFile::Create(const std::string& path, const WaveFormat& format) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) return false;
+  fd_ = platform::os::CreateOutputFile(path.c_str());
+  if (fd_ < 0) return false;
+  failed_ = false;
   format_ = format;
   dataBytes_ = 0;
+  buffer_.clear();
+  buffer_.reserve(kBufferBytes);
   const auto header = Header(format_, 0);
-  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
+  if (!WriteOut(header.data(), header.size())) {
     Close();
     return false;
   }
   return true;
 }
 
+bool RiffWaveFile::WriteOut(const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  while (bytes > 0 && !failed_) {
+    const ssize_t n = ::write(fd_, p, bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      break;
+    }
+    p += n;
+    bytes -= static_cast<std::size_t>(n);
+  }
+  return !failed_;
+}
+
+bool RiffWaveFile::WriteBuffered() {
+  const bool ok = WriteOut(buffer_.data(), buffer_.size());
+  buffer_.clear();
+  return ok;
+}
+
 bool RiffWaveFile::Append(const void* data, std::size_t bytes) {
-  if (file_ == nullptr) return false;
+  if (fd_ < 0 || failed_) return false;
   if (bytes == 0) return true;
-  if (bytes > 0xFFFFFFFFu - 36 - dataBytes_) return false;  // a RIFF file cannot grow past 4 GiB
-  if (std::fwrite(data, 1, bytes, file_) != bytes) return false;
+  if (bytes > kMostDataBytes - dataBytes_) {  // a header could not describe the file
+    failed_ = true;
+    return false;
+  }
+  if (buffer_.size() + bytes > kBufferBytes && !WriteBuffered()) return false;
+  if (bytes >= kBufferBytes) {
+    if (!WriteOut(data, bytes)) return false;
+  } else {
+    const auto* p = static_cast<const unsigned char*>(data);
+    buffer_.insert(buffer_.end(), p, p + bytes);
+  }
   dataBytes_ += static_cast<std::uint32_t>(bytes);
   return true;
 }
 
 bool RiffWaveFile::Flush() {
-  if (file_ == nullptr) return false;
+  if (fd_ < 0 || failed_) return false;
+  if (!WriteBuffered()) return false;
   const auto header = Header(format_, dataBytes_);
-  bool ok = std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(header.data(), 1, header.size(), file_) == header.size();
-  ok = std::fseek(file_, 0, SEEK_END) == 0 && ok;
-  return std::fflush(file_) == 0 && ok;
+  if (::pwrite(fd_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) failed_ = true;
+  return !failed_;
 }
 
 bool RiffWaveFile::Close() {
-  if (file_ == nullptr) return true;
+  if (fd_ < 0) return !failed_;
   const bool flushed = Flush();
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!closed) failed_ = true;
   return flushed && closed;
 }
 

@@ -15,7 +15,8 @@ constexpr DWORD kDefaultRate = 16000;
 class AudioDestFile final : public RefCounted<IAudioFile, IAudioSampleSink> {
  public:
   HRESULT Set(const WCHAR* fileName, DWORD) override {
-    if (fileName == nullptr) return E_POINTER;
+    // No name closes the current file and tells whether all of it was written.
+    if (fileName == nullptr) return file_.Close() ? S_OK : E_FAIL;
     file_.Close();
     path_ = ToUtf8(fileName);
     if (path_.empty()) return E_INVALIDARG;
