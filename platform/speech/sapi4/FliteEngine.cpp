@@ -145,15 +145,20 @@ class FliteCentral final : public RefCounted<ITTSCentralA> {
     int rate = 0;
     double meanPitch = 0;
     if (!state_->library->LoadVoice(state_->voice, rate, meanPitch)) return E_FAIL;
-    std::vector<std::int16_t> samples;
+    // Each utterance goes to the file as soon as it is made.
+    HRESULT written = S_OK;
+    const FliteLibrary::SampleSink write = [&](const std::int16_t* samples, std::size_t count) {
+      written = state_->audio->WriteSamples(samples, static_cast<ULONG>(count));
+      return SUCCEEDED(written);
+    };
     for (const auto& run : runs) {
-      if (run.pause)
-        samples.insert(samples.end(), static_cast<std::size_t>(rate) * run.pauseMs / 1000, 0);
-      else if (!state_->library->Synthesize(state_->voice, settings, run.text, samples))
-        return E_FAIL;
+      if (run.pause) {
+        const std::vector<std::int16_t> silence(static_cast<std::size_t>(rate) * run.pauseMs / 1000, 0);
+        if (!silence.empty() && !write(silence.data(), silence.size())) return written;
+      } else if (!state_->library->Synthesize(state_->voice, settings, run.text, write)) {
+        return FAILED(written) ? written : E_FAIL;
+      }
     }
-    const HRESULT written = state_->audio->WriteSamples(samples.data(), static_cast<ULONG>(samples.size()));
-    if (FAILED(written)) return written;
     Notify(&ITTSNotifySinkA::AudioStart);
     Notify(&ITTSNotifySinkA::AudioStop);
     return S_OK;

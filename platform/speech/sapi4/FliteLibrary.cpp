@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/speech/com/EngineVisibility.h"
+#include "platform/speech/sapi4/Utterances.h"
 
 namespace speech {
 
@@ -115,24 +116,31 @@ bool FliteLibrary::LoadVoice(const std::string& name, int& sampleRate, double& m
 }
 
 bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings& settings, std::string_view text,
-                              std::vector<std::int16_t>& samples) {
-  std::lock_guard lock(g_mutex);
-  Voice* voice = FindLoaded(voiceName);
-  if (voice == nullptr) return false;
-  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;  // nothing to say
-  api_->setFloat(voice->voice->features, "duration_stretch", static_cast<float>(settings.durationStretch));
-  api_->setFloat(voice->voice->features, "int_f0_target_mean",
-                 static_cast<float>(settings.pitchHz > 0 ? settings.pitchHz : voice->meanPitch));
-  const std::string terminated(text);
-  cst_wave* wave = api_->textToWave(terminated.c_str(), voice->voice);
-  if (wave == nullptr) return false;
-  const int count = wave->num_samples * std::max(1, wave->num_channels);
-  samples.reserve(samples.size() + static_cast<std::size_t>(std::max(0, count)));
-  for (int i = 0; i < count; ++i) {
-    const double scaled = std::round(wave->samples[i] * settings.gain);
-    samples.push_back(static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0)));
+                              const SampleSink& sink) {
+  Utterances utterances(text);
+  std::string_view utterance;
+  std::vector<std::int16_t> samples;
+  while (utterances.Next(utterance)) {
+    {
+      std::lock_guard lock(g_mutex);
+      Voice* voice = FindLoaded(voiceName);
+      if (voice == nullptr) return false;
+      api_->setFloat(voice->voice->features, "duration_stretch", static_cast<float>(settings.durationStretch));
+      api_->setFloat(voice->voice->features, "int_f0_target_mean",
+                     static_cast<float>(settings.pitchHz > 0 ? settings.pitchHz : voice->meanPitch));
+      const std::string terminated(utterance);
+      cst_wave* wave = api_->textToWave(terminated.c_str(), voice->voice);
+      if (wave == nullptr) return false;
+      const int count = wave->num_samples * std::max(1, wave->num_channels);
+      samples.resize(static_cast<std::size_t>(std::max(0, count)));
+      for (int i = 0; i < count; ++i) {
+        const double scaled = std::round(wave->samples[i] * settings.gain);
+        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
+      }
+      api_->deleteWave(wave);
+    }
+    if (!samples.empty() && !sink(samples.data(), samples.size())) return false;
   }
-  api_->deleteWave(wave);
   return true;
 }
 

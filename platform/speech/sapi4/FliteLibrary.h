@@ -1,7 +1,10 @@
-// libflite and its voice libraries, loaded at run time. Used from one thread at a
-// time; the methods serialise calls.
+// libflite and its voice libraries, loaded at run time. flite keeps its voices'
+// settings in shared objects, so the methods serialise their use of it; the
+// samples reach the caller outside the lock.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +32,12 @@ class FliteLibrary {
   const std::vector<FliteVoiceInfo>& Voices() const { return voices_; }
   // Loads the voice; false when its library is missing or broken.
   bool LoadVoice(const std::string& name, int& sampleRate, double& meanPitchHz);
+  // Receives the samples of one utterance (mono, 16 bits); false stops the synthesis.
+  using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
+  // Speaks the text utterance by utterance, handing each one's samples to the
+  // sink before the next is made: memory does not grow with the text.
   bool Synthesize(const std::string& voiceName, const FliteSettings& settings, std::string_view text,
-                  std::vector<std::int16_t>& samples);
+                  const SampleSink& sink);
 
  private:
   FliteLibrary() = default;
