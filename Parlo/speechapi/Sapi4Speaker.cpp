@@ -1,6 +1,8 @@
 #include "Parlo/speechapi/Sapi4Speaker.h"
 
+#include <atomic>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/speech/com/ClassRegistry.h"
 #include "platform/speech/sapi4/MessageQueue.h"
@@ -12,8 +14,7 @@ using namespace speech;
 
 namespace {
 
-speech::WCHAR* g_wide = nullptr;
-std::chrono::milliseconds g_audioStopWait{10000};
+std::atomic<std::chrono::milliseconds> g_audioStopWait{std::chrono::milliseconds(10000)};
 
 // Copies the voice into the mode-name field: at most 261 bytes, cut at a character
 // boundary so a longer name stays valid text.
@@ -29,12 +30,12 @@ void CopyModeName(char (&field)[TTSI_NAMELEN], const char* voice) {
 
 }  // namespace
 
-const WCHAR* CSapi4Speaker::AnsiToWide(const char* text) {
-  delete[] g_wide;
+std::u16string CSapi4Speaker::AnsiToWide(const char* text) {
   const std::size_t units = std::strlen(text) + 1;
-  g_wide = new WCHAR[units];
-  MultiByteToWideChar(CP_ACP, 0, text, -1, g_wide, static_cast<int>(units));
-  return g_wide;
+  std::u16string wide(units, u'\0');
+  const int made = MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), static_cast<int>(units));
+  wide.resize(made > 0 ? static_cast<std::size_t>(made) - 1 : 0);
+  return wide;
 }
 
 void CSapi4Speaker::SetAudioStopWait(std::chrono::milliseconds wait) { g_audioStopWait = wait; }
@@ -139,7 +140,7 @@ bool CSapi4Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
 
   // A path that is not valid text would name another file once converted.
   const bool pathIsText = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, wavPath, -1, nullptr, 0) != 0;
-  if (!pathIsText || m_audioFile->Set(AnsiToWide(wavPath), 1) != S_OK) {
+  if (!pathIsText || m_audioFile->Set(AnsiToWide(wavPath).c_str(), 1) != S_OK) {
     SafeRelease(m_audioFile);
     SafeRelease(attributes);
     engine->Release();
@@ -153,11 +154,16 @@ bool CSapi4Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
   if (!accepted) m_speaking = false;
   const bool stopped = PumpMessages();
 
-  m_audioFile->Flush();
+  // The file is whole only when its last block, its sizes and its close all went to
+  // the disk; one that is not is removed, so the next engine starts afresh.
+  bool written = m_audioFile->Flush() == S_OK;
+  written = m_audioFile->Set(nullptr, 0) == S_OK && written;
+  const bool spoken = accepted && stopped && written;
+  if (!spoken) ::unlink(wavPath);
   SafeRelease(m_audioFile);
   SafeRelease(attributes);
   engine->Release();
-  return accepted && stopped;
+  return spoken;
 }
 
 bool CSapi4Speaker::PumpMessages() {

@@ -3,6 +3,7 @@
 // the end of the audio by dispatching the calling thread's messages.
 #pragma once
 #include <chrono>
+#include <string>
 
 #include "platform/speech/sapi4/Sapi4.h"
 
@@ -18,8 +19,8 @@ class CSapi4Speaker : public speech::ITTSNotifySinkA {
                    double pitch);
   bool GetVoices(char*** list, int* count);
 
-  // The UTF-16 form of a narrow text, in the class's own buffer (valid until the next call).
-  static const speech::WCHAR* AnsiToWide(const char* text);
+  // The UTF-16 form of a narrow text.
+  static std::u16string AnsiToWide(const char* text);
 
   // How long the wait for AudioStop goes on without any message arriving.
   static void SetAudioStopWait(std::chrono::milliseconds wait);

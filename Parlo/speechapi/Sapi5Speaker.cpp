@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/speech/com/ClassRegistry.h"
 #include "platform/speech/com/TaskMemory.h"
@@ -39,12 +40,13 @@ bool CSapi5Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
   ISpStreamFormat* currentOutput = nullptr;
   WaveFormat* format = nullptr;
   GUID formatId{};
+  bool bound = false;
   bool spoken = false;
 
   do {
     if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, reinterpret_cast<void**>(&spVoice))))
       break;
-    if (FAILED(SpFindBestToken(SPCAT_VOICES, u"", AnsiToWide(attributes), &token))) break;
+    if (FAILED(SpFindBestToken(SPCAT_VOICES, u"", AnsiToWide(attributes).c_str(), &token))) break;
     if (FAILED(spVoice->SetVoice(token))) break;
     if (FAILED(spVoice->SetRate(Sapi5RateValue(rate)))) break;
     if (FAILED(spVoice->SetVolume(Sapi5VolumeValue(volume)))) break;
@@ -57,10 +59,15 @@ bool CSapi5Speaker::SpeakToWave(const char* wavPath, const char* text, const cha
     if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, wavPath, -1, widePath, kMaxPathUnits) == 0) break;
 
     if (FAILED(SPBindToFile(widePath, SPFM_CREATE_ALWAYS, &fileStream, &formatId, format, SPFEI_ALL_EVENTS))) break;
+    bound = true;
     if (FAILED(spVoice->SetOutput(fileStream, 1))) break;
-    if (FAILED(spVoice->Speak(AnsiToWide(speech), SPF_IS_XML, nullptr))) break;
+    if (FAILED(spVoice->Speak(AnsiToWide(speech).c_str(), SPF_IS_XML, nullptr))) break;
+    // Closing writes the last block and the sizes: only then is the file known to be whole.
+    if (FAILED(fileStream->Close())) break;
     spoken = true;
   } while (false);
+  // A file this call made but could not finish is no wave: the next engine starts afresh.
+  if (bound && !spoken) ::unlink(wavPath);
 
   CoTaskMemFree(format);
   SafeRelease(token);
@@ -95,10 +102,10 @@ bool CSapi5Speaker::GetVoices(char*** list, int* count) {
   while (filled < slots && tokens->Next(1, &token, nullptr) == S_OK) {
     WCHAR* description = nullptr;
     if (SUCCEEDED(SpGetDescription(token, &description))) {  // a token without one takes no slot
-      const char* narrow = WideToAnsi(description);
-      const std::size_t bytes = std::strlen(narrow) + 1;
+      const std::string narrow = WideToAnsi(description);
+      const std::size_t bytes = narrow.size() + 1;
       names[filled] = new char[bytes];
-      std::memcpy(names[filled], narrow, bytes);
+      std::memcpy(names[filled], narrow.c_str(), bytes);
       ++filled;
       CoTaskMemFree(description);
     }

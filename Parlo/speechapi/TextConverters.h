@@ -1,12 +1,13 @@
-// Conversions between the system code page and UTF-16 for the Speech API 5 path.
-// Each converter keeps its result in a buffer of its own that the next call of the
-// same converter frees: a result is valid until then. Calls must not overlap.
+// Conversions between the system code page and UTF-16 for the speech-API paths.
+// Each call returns its own text, so calls on different threads never share one.
 #pragma once
+#include <string>
+
 #include "platform/speech/com/CodePage.h"
 
 namespace parlo {
 
-const speech::WCHAR* AnsiToWide(const char* text);
-const char* WideToAnsi(const speech::WCHAR* text);
+std::u16string AnsiToWide(const char* text);
+std::string WideToAnsi(const speech::WCHAR* text);
 
 }  // namespace parlo

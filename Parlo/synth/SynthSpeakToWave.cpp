@@ -4,18 +4,39 @@
 #include "Parlo/wave/WaveBank.h"
 #include "Parlo/wave/WaveWriter.h"
 
+#include <cstdint>
 #include <unistd.h>
 
 namespace parlo {
+
+namespace {
+
+void CountPhoneme(void* total, const char* /*code*/, int sample)
+{
+    *static_cast<std::uint64_t*>(total) += SampleDataBytes(sample);
+}
+
+} // namespace
+
+std::uint64_t SpokenDataBytes(const char* text)
+{
+    std::uint64_t total = 0;
+    TranslateText(text, CountPhoneme, &total);
+    return total;
+}
 
 bool SynthSpeakToWave(const char* wavPath, const char* text)
 {
     if (!text)
         return false;
-    if (!OpenWaveFile(wavPath))
+    // A wave too long for its header is refused before the path is touched.
+    if (SpokenDataBytes(text) > MostWaveDataBytes)
         return false;
-    TranslateText(text, PlayPhoneme);
-    if (!CloseWaveFile()) {
+    WaveFileWriter writer;
+    if (!writer.OpenWaveFile(wavPath))
+        return false;
+    TranslateText(text, PlayPhoneme, &writer);
+    if (!writer.CloseWaveFile()) {
         // A truncated file (disk full) must not pass for a finished one.
         ::unlink(wavPath);
         return false;

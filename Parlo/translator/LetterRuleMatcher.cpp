@@ -132,7 +132,7 @@ int RuleListIndex(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 :
 
 } // namespace
 
-int ApplyFirstRule(const char* buffer, int position, const LetterRule* rules)
+int ApplyFirstRule(Translation& t, const char* buffer, int position, const LetterRule* rules)
 {
     for (const LetterRule* rule = rules; rule->match != nullptr; ++rule) {
         const int length = MatchText(buffer, position, rule->match);
@@ -142,18 +142,18 @@ int ApplyFirstRule(const char* buffer, int position, const LetterRule* rules)
             continue;
         if (!MatchRightContext(buffer, position + length, rule->right))
             continue;
-        PlayPhonemeString(rule->phonemes);
+        PlayPhonemeString(t, rule->phonemes);
         return position + length;
     }
     return position + 1;
 }
 
-void WordToPhonemes(const char* buffer)
+void WordToPhonemes(Translation& t, const char* buffer)
 {
     int position = 1;
     while (buffer[position] != 0) {
         const unsigned char c = static_cast<unsigned char>(buffer[position]);
-        position = ApplyFirstRule(buffer, position, LetterRules[RuleListIndex(c)]);
+        position = ApplyFirstRule(t, buffer, position, LetterRules[RuleListIndex(c)]);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "Parlo/tables/NumberWords.h"
 #include "Parlo/translator/CharacterClasses.h"
 #include "Parlo/translator/PhonemePlayer.h"
-#include "Parlo/translator/TextReader.h"
 
 namespace parlo {
 
@@ -32,11 +31,11 @@ const char* OrdinalSuffix(unsigned char lastDigit)
     }
 }
 
-void SpellDigitsWhileAdvancing()
+void SpellDigitsWhileAdvancing(Translation& t)
 {
-    while (IsDigit(CurrentChar())) {
-        SpellCharacter(CurrentChar());
-        AdvanceLookahead();
+    while (IsDigit(t.reader.Current())) {
+        SpellCharacter(t, t.reader.Current());
+        t.reader.Advance();
     }
 }
 
@@ -46,133 +45,133 @@ struct Scale {
 };
 
 // Speaks value / scale before the scale word; returns false when nothing remains.
-bool SpeakScale(std::int32_t& value, const Scale& scale, bool ordinal)
+bool SpeakScale(Translation& t, std::int32_t& value, const Scale& scale, bool ordinal)
 {
-    CardinalToPhonemes(value / scale.size);
+    CardinalToPhonemes(t, value / scale.size);
     value %= scale.size;
     if (value == 0) {
-        PlayPhonemeString(ordinal ? scale.word->ordinal : scale.word->cardinal);
+        PlayPhonemeString(t, ordinal ? scale.word->ordinal : scale.word->cardinal);
         return false;
     }
-    PlayPhonemeString(scale.word->cardinal);
+    PlayPhonemeString(t, scale.word->cardinal);
     if (value < 100)
-        PlayPhonemeString(NumberAndWord);
+        PlayPhonemeString(t, NumberAndWord);
     return true;
 }
 
 // Values from 1100 to 1999 are spoken as hundreds ("eleven hundred").
 bool SpokenInThousands(std::int32_t value) { return (value >= 1000 && value <= 1099) || value >= 2000; }
 
-void NumberToPhonemes(std::int32_t value, bool ordinal)
+void NumberToPhonemes(Translation& t, std::int32_t value, bool ordinal)
 {
     if (value < 0) {
-        PlayPhonemeString(ordinal ? OrdinalMinusWord : MinusWord);
+        PlayPhonemeString(t, ordinal ? OrdinalMinusWord : MinusWord);
         value = Negate(value);
         if (value < 0) { // the most negative value has no positive counterpart
-            PlayPhonemeString(InfinityWord);
+            PlayPhonemeString(t, InfinityWord);
             return;
         }
     }
-    if (value >= 1000000000 && !SpeakScale(value, {1000000000, &BillionWord}, ordinal))
+    if (value >= 1000000000 && !SpeakScale(t, value, {1000000000, &BillionWord}, ordinal))
         return;
-    if (value >= 1000000 && !SpeakScale(value, {1000000, &MillionWord}, ordinal))
+    if (value >= 1000000 && !SpeakScale(t, value, {1000000, &MillionWord}, ordinal))
         return;
-    if (SpokenInThousands(value) && !SpeakScale(value, {1000, &ThousandWord}, ordinal))
+    if (SpokenInThousands(value) && !SpeakScale(t, value, {1000, &ThousandWord}, ordinal))
         return;
     if (value >= 100) {
-        PlayPhonemeString(CardinalWords[value / 100]);
+        PlayPhonemeString(t, CardinalWords[value / 100]);
         value %= 100;
         if (value == 0) {
-            PlayPhonemeString(ordinal ? HundredWord.ordinal : HundredWord.cardinal);
+            PlayPhonemeString(t, ordinal ? HundredWord.ordinal : HundredWord.cardinal);
             return;
         }
-        PlayPhonemeString(HundredWord.cardinal);
+        PlayPhonemeString(t, HundredWord.cardinal);
     }
     if (value >= 20) {
         const int tens = (value - 20) / 10;
         value %= 10;
         if (value == 0) {
-            PlayPhonemeString(ordinal ? OrdinalTensWords[tens] : TensWords[tens]);
+            PlayPhonemeString(t, ordinal ? OrdinalTensWords[tens] : TensWords[tens]);
             return;
         }
-        PlayPhonemeString(TensWords[tens]);
+        PlayPhonemeString(t, TensWords[tens]);
     }
-    PlayPhonemeString(ordinal ? OrdinalWords[value] : CardinalWords[value]);
+    PlayPhonemeString(t, ordinal ? OrdinalWords[value] : CardinalWords[value]);
 }
 
 } // namespace
 
-void CardinalToPhonemes(std::int32_t value) { NumberToPhonemes(value, false); }
+void CardinalToPhonemes(Translation& t, std::int32_t value) { NumberToPhonemes(t, value, false); }
 
-void OrdinalToPhonemes(std::int32_t value) { NumberToPhonemes(value, true); }
+void OrdinalToPhonemes(Translation& t, std::int32_t value) { NumberToPhonemes(t, value, true); }
 
-void ReadNumber()
+void ReadNumber(Translation& t)
 {
-    unsigned char lastDigit = CurrentChar();
+    unsigned char lastDigit = t.reader.Current();
     std::int32_t value = lastDigit - '0';
-    AdvanceLookahead();
-    while (IsDigit(CurrentChar())) {
-        lastDigit = CurrentChar();
+    t.reader.Advance();
+    while (IsDigit(t.reader.Current())) {
+        lastDigit = t.reader.Current();
         value = AppendDigit(value, lastDigit);
-        AdvanceLookahead();
+        t.reader.Advance();
     }
 
     const char* suffix = OrdinalSuffix(lastDigit);
-    if (ToUpper(CurrentChar()) == suffix[0] && ToUpper(NextChar()) == suffix[1] && !IsLetter(NextNextChar()) &&
-        !IsDigit(NextNextChar())) {
-        OrdinalToPhonemes(value);
-        AdvanceLookahead();
-        AdvanceLookahead();
+    if (ToUpper(t.reader.Current()) == suffix[0] && ToUpper(t.reader.Next()) == suffix[1] && !IsLetter(t.reader.NextNext()) &&
+        !IsDigit(t.reader.NextNext())) {
+        OrdinalToPhonemes(t, value);
+        t.reader.Advance();
+        t.reader.Advance();
         return;
     }
-    CardinalToPhonemes(value);
+    CardinalToPhonemes(t, value);
 
-    if (CurrentChar() == '.' && IsDigit(NextChar())) {
-        PlayPhonemeString(PointWord);
-        AdvanceLookahead();
-        SpellDigitsWhileAdvancing();
+    if (t.reader.Current() == '.' && IsDigit(t.reader.Next())) {
+        PlayPhonemeString(t, PointWord);
+        t.reader.Advance();
+        SpellDigitsWhileAdvancing(t);
     }
-    while (IsLetter(CurrentChar())) {
-        SpellCharacter(CurrentChar());
-        AdvanceLookahead();
+    while (IsLetter(t.reader.Current())) {
+        SpellCharacter(t, t.reader.Current());
+        t.reader.Advance();
     }
 }
 
-void ReadMoney()
+void ReadMoney(Translation& t)
 {
     std::int32_t value = 0;
-    AdvanceLookahead(); // past "$"
+    t.reader.Advance(); // past "$"
     for (;;) {
-        const unsigned char c = CurrentChar();
+        const unsigned char c = t.reader.Current();
         if (IsDigit(c))
             value = AppendDigit(value, c);
         else if (c != ',')
             break;
-        AdvanceLookahead();
+        t.reader.Advance();
     }
-    CardinalToPhonemes(value);
+    CardinalToPhonemes(t, value);
 
-    if (CurrentChar() == '.' && IsDigit(NextChar())) {
-        AdvanceLookahead(); // past "."
-        if (IsDigit(NextChar()) && !IsDigit(NextNextChar())) { // exactly two decimals
-            PlayPhonemeString(value == 1 ? DollarWord : DollarsWord);
-            const unsigned char tens = CurrentChar(), units = NextChar();
-            AdvanceLookahead();
-            AdvanceLookahead();
+    if (t.reader.Current() == '.' && IsDigit(t.reader.Next())) {
+        t.reader.Advance(); // past "."
+        if (IsDigit(t.reader.Next()) && !IsDigit(t.reader.NextNext())) { // exactly two decimals
+            PlayPhonemeString(t, value == 1 ? DollarWord : DollarsWord);
+            const unsigned char tens = t.reader.Current(), units = t.reader.Next();
+            t.reader.Advance();
+            t.reader.Advance();
             if (tens == '0' && units == '0')
                 return;
             const std::int32_t cents = (tens - '0') * 10 + (units - '0');
-            PlayPhonemeString(MoneyAndWord);
-            CardinalToPhonemes(cents);
-            PlayPhonemeString(cents == 1 ? CentWord : CentsWord);
+            PlayPhonemeString(t, MoneyAndWord);
+            CardinalToPhonemes(t, cents);
+            PlayPhonemeString(t, cents == 1 ? CentWord : CentsWord);
             return;
         }
-        PlayPhonemeString(PointWord);
-        SpellDigitsWhileAdvancing();
-        PlayPhonemeString(DollarsWord);
+        PlayPhonemeString(t, PointWord);
+        SpellDigitsWhileAdvancing(t);
+        PlayPhonemeString(t, DollarsWord);
         return;
     }
-    PlayPhonemeString(value == 1 ? DollarWord : DollarsWord);
+    PlayPhonemeString(t, value == 1 ? DollarWord : DollarsWord);
 }
 
 } // namespace parlo

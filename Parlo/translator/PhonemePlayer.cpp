@@ -9,8 +9,6 @@ namespace parlo {
 
 namespace {
 
-PhonemeCallback phonemeCallback = nullptr;
-
 bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 int FindSample(const char* code)
@@ -23,9 +21,7 @@ int FindSample(const char* code)
 
 } // namespace
 
-void SetPhonemeCallback(PhonemeCallback callback) { phonemeCallback = callback; }
-
-void PlayPhonemeString(const char* phonemes)
+void PlayPhonemeString(Translation& t, const char* phonemes)
 {
     if (!phonemes)
         return;
@@ -41,23 +37,23 @@ void PlayPhonemeString(const char* phonemes)
             code[1] = p[1];
         p += std::strlen(code);
         const int sample = FindSample(code);
-        if (sample >= 0 && phonemeCallback)
-            phonemeCallback(code, sample);
+        if (sample >= 0)
+            t.Play(code, sample);
     }
 }
 
-void SpellCharacter(unsigned char c)
+void SpellCharacter(Translation& t, unsigned char c)
 {
-    PlayPhonemeString(CharacterNames[c & 0x7F]);
-    PlayPhonemeString("P4 ");
+    PlayPhonemeString(t, CharacterNames[c & 0x7F]);
+    PlayPhonemeString(t, "P4 ");
 }
 
-void SpellLetters(const char* buffer)
+void SpellLetters(Translation& t, const char* buffer)
 {
     // buffer[0] is the leading blank; the word ends at the trailing blank.
     const std::size_t length = std::strlen(buffer);
     for (std::size_t i = 1; i + 1 < length; ++i)
-        SpellCharacter(static_cast<unsigned char>(buffer[i]));
+        SpellCharacter(t, static_cast<unsigned char>(buffer[i]));
 }
 
 } // namespace parlo

@@ -2,39 +2,26 @@
 
 namespace parlo {
 
-namespace {
-
-constexpr int WindowSize = 4;
-
-const unsigned char* readPosition = nullptr; // next character to enter the window
-unsigned char window[WindowSize];
-
-unsigned char TakeNextCharacter()
+unsigned char TextReader::Take()
 {
-    if (!readPosition || *readPosition == 0)
+    if (!position_ || *position_ == 0)
         return 0; // never read past the terminating zero
-    return *readPosition++;
+    return *position_++;
 }
 
-} // namespace
-
-void StartReading(const char* text)
+void TextReader::Start(const char* text)
 {
-    readPosition = reinterpret_cast<const unsigned char*>(text);
-    for (unsigned char& slot : window)
-        slot = TakeNextCharacter();
+    position_ = reinterpret_cast<const unsigned char*>(text);
+    for (unsigned char& slot : window_)
+        slot = Take();
 }
 
-void AdvanceLookahead()
+void TextReader::Advance()
 {
     for (int i = 0; i + 1 < WindowSize; ++i)
-        window[i] = window[i + 1];
+        window_[i] = window_[i + 1];
     // Once a zero has entered the window the text is exhausted.
-    window[WindowSize - 1] = window[WindowSize - 2] == 0 ? 0 : TakeNextCharacter();
+    window_[WindowSize - 1] = window_[WindowSize - 2] == 0 ? 0 : Take();
 }
-
-unsigned char CurrentChar() { return window[0]; }
-unsigned char NextChar() { return window[1]; }
-unsigned char NextNextChar() { return window[2]; }
 
 } // namespace parlo

@@ -4,10 +4,20 @@
 
 namespace parlo {
 
-void StartReading(const char* text);
-void AdvanceLookahead();
-unsigned char CurrentChar();
-unsigned char NextChar();
-unsigned char NextNextChar();
+class TextReader {
+public:
+    void Start(const char* text);
+    void Advance();
+    unsigned char Current() const { return window_[0]; }
+    unsigned char Next() const { return window_[1]; }
+    unsigned char NextNext() const { return window_[2]; }
+
+private:
+    static constexpr int WindowSize = 4;
+    unsigned char Take();
+
+    const unsigned char* position_ = nullptr; // next character to enter the window
+    unsigned char window_[WindowSize] = {};
+};
 
 } // namespace parlo

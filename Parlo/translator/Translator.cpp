@@ -4,7 +4,7 @@
 #include "Parlo/translator/CharacterClasses.h"
 #include "Parlo/translator/LetterRuleMatcher.h"
 #include "Parlo/translator/NumberSpeech.h"
-#include "Parlo/translator/TextReader.h"
+#include "Parlo/translator/PhonemePlayer.h"
 #include "Parlo/translator/WordReader.h"
 
 namespace parlo {
@@ -12,46 +12,46 @@ namespace parlo {
 namespace {
 
 // A run of pause characters gives the one pause of its first character.
-void ReadPunctuation()
+void ReadPunctuation(Translation& t)
 {
-    const char text[3] = {static_cast<char>(CurrentChar()), ' ', 0};
-    ApplyFirstRule(text, 0, LetterRules[0]);
-    AdvanceLookahead();
-    while (IsPunctuation(CurrentChar()))
-        AdvanceLookahead();
+    const char text[3] = {static_cast<char>(t.reader.Current()), ' ', 0};
+    ApplyFirstRule(t, text, 0, LetterRules[0]);
+    t.reader.Advance();
+    while (IsPunctuation(t.reader.Current()))
+        t.reader.Advance();
 }
 
-void ReadOtherChar()
+void ReadOtherChar(Translation& t)
 {
-    if (!IsWhiteSpace(CurrentChar()))
-        SpellCharacter(CurrentChar());
-    AdvanceLookahead();
+    if (!IsWhiteSpace(t.reader.Current()))
+        SpellCharacter(t, t.reader.Current());
+    t.reader.Advance();
 }
 
-void ScanText()
+void ScanText(Translation& t)
 {
-    while (CurrentChar() != 0) {
-        const unsigned char c = CurrentChar();
+    while (t.reader.Current() != 0) {
+        const unsigned char c = t.reader.Current();
         if (IsDigit(c))
-            ReadNumber();
+            ReadNumber(t);
         else if (IsLetter(c) || c == '\'')
-            ReadWord();
+            ReadWord(t);
         else if (IsPunctuation(c))
-            ReadPunctuation();
-        else if (c == '$' && IsDigit(NextChar()))
-            ReadMoney();
+            ReadPunctuation(t);
+        else if (c == '$' && IsDigit(t.reader.Next()))
+            ReadMoney(t);
         else
-            ReadOtherChar();
+            ReadOtherChar(t);
     }
 }
 
 } // namespace
 
-void TranslateText(const char* text, PhonemeCallback callback)
+void TranslateText(const char* text, PhonemeCallback callback, void* context)
 {
-    SetPhonemeCallback(callback);
-    StartReading(text);
-    ScanText();
+    Translation t(callback, context);
+    t.reader.Start(text);
+    ScanText(t);
 }
 
 } // namespace parlo

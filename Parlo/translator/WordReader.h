@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Parlo/translator/Translation.h"
+
 namespace parlo {
 
-// Word characters a buffer holds; a longer word is translated in pieces.
-inline constexpr int WordBufferCapacity = 1022;
-
 // Reads a run of letters and apostrophes from the current character on and speaks it.
-void ReadWord();
+void ReadWord(Translation& t);
 
 } // namespace parlo

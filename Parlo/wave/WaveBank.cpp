@@ -25,15 +25,23 @@ void LoadWaveBank(platform::ModuleHandle module)
     }
 }
 
-void PlayPhoneme(const char* /*code*/, int sample)
+std::size_t SampleDataBytes(int sample)
 {
     if (sample < 0 || sample >= WaveBankSize || bankSizes[sample] < WaveHeaderSize)
+        return 0;
+    return bankSizes[sample] - WaveHeaderSize;
+}
+
+void PlayPhoneme(void* writer, const char* /*code*/, int sample)
+{
+    const std::size_t length = SampleDataBytes(sample);
+    if (length == 0)
         return;
     const auto* bytes = static_cast<const unsigned char*>(platform::LockResource(bankHandles[sample]));
     if (!bytes)
         return;
     // The samples are stored in the output format: skip their header by position.
-    AppendLastingWaveData(bytes + WaveHeaderSize, bankSizes[sample] - WaveHeaderSize);
+    static_cast<WaveFileWriter*>(writer)->AppendLastingWaveData(bytes + WaveHeaderSize, length);
 }
 
 } // namespace parlo

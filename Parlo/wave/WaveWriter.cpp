@@ -1,97 +1,22 @@
 #include "Parlo/wave/WaveWriter.h"
 
+#include "platform/os/OutputFile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace parlo {
 
 namespace {
 
-int outputFile = -1;
-std::uint32_t dataBytes = 0; // bytes that reached the file
-bool writeFailed = false;
-
-// Lasting data waiting to be written with one writev: a sentence of short
-// samples costs a few system calls instead of one per phoneme.
-constexpr int MaxPending = 256;
 constexpr std::size_t FlushBytes = 256 * 1024;
-iovec pending[MaxPending];
-int pendingCount = 0;
-std::size_t pendingBytes = 0;
-
-void FlushPending()
-{
-    int first = 0;
-    while (first < pendingCount && !writeFailed) {
-        const ssize_t n = ::writev(outputFile, pending + first, pendingCount - first);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            writeFailed = true;
-            break;
-        }
-        dataBytes += static_cast<std::uint32_t>(n);
-        // Step over what was written; a partly written entry keeps its rest.
-        std::size_t left = static_cast<std::size_t>(n);
-        while (first < pendingCount && left >= pending[first].iov_len)
-            left -= pending[first++].iov_len;
-        if (left > 0) {
-            pending[first].iov_base = static_cast<char*>(pending[first].iov_base) + left;
-            pending[first].iov_len -= left;
-        }
-    }
-    pendingCount = 0;
-    pendingBytes = 0;
-}
-
-// Writes all bytes at the current end of the file; false on any failure
-// (disk full, file size limit, I/O error).
-bool WriteAll(const void* bytes, std::size_t length, std::size_t* written)
-{
-    const char* p = static_cast<const char*>(bytes);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(outputFile, p + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    if (written)
-        *written = done;
-    return done == length;
-}
 
 void PutLittleEndian(unsigned char* at, std::uint32_t value, int width)
 {
     for (int i = 0; i < width; ++i)
         at[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-bool PatchSize(off_t offset, std::uint32_t value)
-{
-    unsigned char bytes[4];
-    PutLittleEndian(bytes, value, 4);
-    return ::pwrite(outputFile, bytes, sizeof bytes, offset) == static_cast<ssize_t>(sizeof bytes);
-}
-
-// Only a writable file or a link is deleted. A folder, a file marked read-only
-// (no owner write permission) and a device, pipe or socket are refused: a path
-// such as /dev/null must never be removed because a caller named it.
-bool DeleteExisting(const char* path)
-{
-    struct stat info;
-    if (::lstat(path, &info) != 0)
-        return errno == ENOENT;
-    const bool writableFile = S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) != 0;
-    if (!writableFile && !S_ISLNK(info.st_mode))
-        return false;
-    return ::unlink(path) == 0;
 }
 
 void BuildHeader(unsigned char (&header)[WaveHeaderSize])
@@ -119,67 +44,129 @@ bool PathExists(const char* path)
     return path && ::lstat(path, &info) == 0;
 }
 
-bool OpenWaveFile(const char* path)
+WaveFileWriter::~WaveFileWriter()
+{
+    if (file_ >= 0)
+        ::close(file_);
+}
+
+void WaveFileWriter::FlushPending()
+{
+    int first = 0;
+    while (first < pendingCount_ && !writeFailed_) {
+        const ssize_t n = ::writev(file_, pending_ + first, pendingCount_ - first);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            writeFailed_ = true;
+            break;
+        }
+        dataBytes_ += static_cast<std::uint64_t>(n);
+        // Step over what was written; a partly written entry keeps its rest.
+        std::size_t left = static_cast<std::size_t>(n);
+        while (first < pendingCount_ && left >= pending_[first].iov_len)
+            left -= pending_[first++].iov_len;
+        if (left > 0) {
+            pending_[first].iov_base = static_cast<char*>(pending_[first].iov_base) + left;
+            pending_[first].iov_len -= left;
+        }
+    }
+    pendingCount_ = 0;
+    pendingBytes_ = 0;
+}
+
+// A wave its header cannot describe is a failure: nothing past the bound is written.
+bool WaveFileWriter::Fits(std::size_t length)
+{
+    if (WaveDataBytes() + length > MostWaveDataBytes)
+        writeFailed_ = true;
+    return !writeFailed_;
+}
+
+// Writes all bytes at the current end of the file; false on any failure
+// (disk full, file size limit, I/O error).
+bool WaveFileWriter::WriteAll(const void* bytes, std::size_t length, std::size_t* written)
+{
+    const char* p = static_cast<const char*>(bytes);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(file_, p + done, length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (written)
+        *written = done;
+    return done == length;
+}
+
+bool WaveFileWriter::PatchSize(long offset, std::uint32_t value)
+{
+    unsigned char bytes[4];
+    PutLittleEndian(bytes, value, 4);
+    return ::pwrite(file_, bytes, sizeof bytes, offset) == static_cast<ssize_t>(sizeof bytes);
+}
+
+bool WaveFileWriter::OpenWaveFile(const char* path)
 {
     if (!path || !*path)
         return false;
-    if (outputFile >= 0) { // an earlier file was never closed
+    if (file_ >= 0) { // an earlier file was never closed
         FlushPending();
-        ::close(outputFile);
-        outputFile = -1;
+        ::close(file_);
+        file_ = -1;
     }
-    if (PathExists(path) && !DeleteExisting(path))
+    file_ = platform::os::CreateOutputFile(path);
+    if (file_ < 0)
         return false;
-    // O_EXCL with O_NOFOLLOW: never write through a link planted after the delete.
-    outputFile = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (outputFile < 0)
-        return false;
-    dataBytes = 0;
-    writeFailed = false;
+    dataBytes_ = 0;
+    writeFailed_ = false;
     unsigned char header[WaveHeaderSize];
     BuildHeader(header);
     if (!WriteAll(header, sizeof header, nullptr))
-        writeFailed = true;
+        writeFailed_ = true;
     return true;
 }
 
-void WriteWaveData(const void* bytes, std::size_t length)
+void WaveFileWriter::WriteWaveData(const void* bytes, std::size_t length)
 {
-    if (outputFile < 0 || length == 0)
+    if (file_ < 0 || length == 0)
         return;
     FlushPending(); // keep the order of the appended data
-    if (writeFailed)
+    if (!Fits(length))
         return;
     std::size_t written = 0;
     if (!WriteAll(bytes, length, &written))
-        writeFailed = true;
+        writeFailed_ = true;
     // Count what reached the file, so the header never claims more than it holds.
-    dataBytes += static_cast<std::uint32_t>(written);
+    dataBytes_ += written;
 }
 
-void AppendLastingWaveData(const void* bytes, std::size_t length)
+void WaveFileWriter::AppendLastingWaveData(const void* bytes, std::size_t length)
 {
-    if (outputFile < 0 || length == 0)
+    if (file_ < 0 || length == 0 || !Fits(length))
         return;
-    pending[pendingCount++] = {const_cast<void*>(bytes), length};
-    pendingBytes += length;
-    if (pendingCount == MaxPending || pendingBytes >= FlushBytes)
+    pending_[pendingCount_++] = {const_cast<void*>(bytes), length};
+    pendingBytes_ += length;
+    if (pendingCount_ == MaxPending || pendingBytes_ >= FlushBytes)
         FlushPending();
 }
 
-bool CloseWaveFile()
+bool WaveFileWriter::CloseWaveFile()
 {
-    if (outputFile < 0)
+    if (file_ < 0)
         return false;
     FlushPending();
-    bool ok = !writeFailed;
-    ok = PatchSize(4, dataBytes + 36) && ok;
-    ok = PatchSize(40, dataBytes) && ok;
-    ok = ::close(outputFile) == 0 && ok;
-    outputFile = -1;
+    bool ok = !writeFailed_;
+    // Within the bound the sizes fit; past it the file fails anyway.
+    const auto stated = static_cast<std::uint32_t>(dataBytes_ <= MostWaveDataBytes ? dataBytes_ : MostWaveDataBytes);
+    ok = PatchSize(4, stated + 36) && ok;
+    ok = PatchSize(40, stated) && ok;
+    ok = ::close(file_) == 0 && ok;
+    file_ = -1;
     return ok;
 }
-
-std::uint32_t WaveDataBytes() { return dataBytes + static_cast<std::uint32_t>(pendingBytes); }
 
 } // namespace parlo

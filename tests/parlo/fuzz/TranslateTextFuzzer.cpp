@@ -11,7 +11,7 @@
 
 namespace {
 
-void CheckPhoneme(const char* code, int sample)
+void CheckPhoneme(void*, const char* code, int sample)
 {
     if (sample < 0 || sample >= parlo::PhonemeCount || std::strcmp(parlo::PhonemeWaveTable[sample].code, code) != 0)
         std::abort();
@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A heap copy with its zero right after the input, so a read past the end is caught.
     const std::string text(reinterpret_cast<const char*>(data), size);
-    parlo::TranslateText(text.c_str(), CheckPhoneme);
+    parlo::TranslateText(text.c_str(), CheckPhoneme, nullptr);
     return 0;
 }

@@ -29,14 +29,14 @@ class FakeAudioFile final : public RefCounted<IAudioFile> {
  public:
   explicit FakeAudioFile(Log log) : log_(std::move(log)) {}
   HRESULT Set(const WCHAR* file, DWORD) override {
+    if (file == nullptr) return Record(log_, "Close");
     log_->filePath = ToUtf8(file);
     return Record(log_, "Set");
   }
   HRESULT Get(WCHAR*, DWORD) override { return E_NOTIMPL; }
   HRESULT Flush() override {
     ++log_->flushes;
-    log_->calls.push_back("Flush");
-    return S_OK;
+    return Record(log_, "Flush");
   }
   HRESULT RealTimeSet(WORD realTime) override {
     log_->realTime = realTime;

@@ -1,6 +1,8 @@
 #include "Parlo/speechapi/Sapi4Speaker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +44,7 @@ TEST_F(Sapi4SpeakerTest, DrivesTheEngineInOrderAndWaitsForTheEndOfTheAudio) {
   ASSERT_TRUE(Speak("Mike", 50, 50, 50, "Hi \\pau=10\\ there"));
   EXPECT_EQ(fake_.log().calls,
             (std::vector<std::string>{"CreateEnumerator", "Find", "CreateAudioFile", "Select", "RealTimeSet",
-                                      "Register", "QueryAttributes", "Set", "TextData", "Flush", "Flush"}));
+                                      "Register", "QueryAttributes", "Set", "TextData", "Flush", "Flush", "Close"}));
   EXPECT_EQ(fake_.log().searchedName, "Mike");
   EXPECT_EQ(fake_.log().selectedMode, "Mike");
   EXPECT_EQ(fake_.log().realTime, 0x0F00);
@@ -116,7 +118,25 @@ TEST_F(Sapi4SpeakerTest, ARefusedTextIsNotWaitedFor) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Speak());
   EXPECT_LT(std::chrono::steady_clock::now() - start, 150ms);
-  EXPECT_EQ(fake_.log().calls.back(), "Flush");
+  EXPECT_EQ(fake_.log().calls.back(), "Close");
+}
+
+// The last block, the sizes and the close can fail only after the audio ended: a
+// file that did not reach the disk whole is no success, and is removed.
+TEST_F(Sapi4SpeakerTest, AFailedFlushOrCloseFailsTheCallAndRemovesTheFile) {
+  const std::string path = testing::TempDir() + "sapi4-unfinished.wav";
+  for (const char* step : {"Flush", "Close"}) {
+    std::FILE* made = std::fopen(path.c_str(), "wb");  // as the engine's Set would have made it
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    fake_.log().calls.clear();
+    fake_.log().failAt = step;
+    CSapi4Speaker speaker;
+    EXPECT_FALSE(speaker.SpeakToWave(path.c_str(), "Hello.", "Mike", 50, 50, 50)) << step;
+    EXPECT_EQ(fake_.log().calls.back(), "Close") << step;
+    EXPECT_NE(::access(path.c_str(), F_OK), 0) << step << ": the unfinished file is still there";
+    EXPECT_EQ(LiveComObjects(), objects_) << step;
+  }
 }
 
 TEST_F(Sapi4SpeakerTest, TheWaitEndsWhenAudioStopNeverComes) {
@@ -194,10 +214,9 @@ TEST_F(Sapi4SpeakerTest, GetVoicesFailures) {
   EXPECT_EQ(count, 7);
 }
 
-TEST(Sapi4Converter, KeepsItsOwnBuffer) {
-  const WCHAR* first = CSapi4Speaker::AnsiToWide("one");
-  EXPECT_EQ(std::u16string(first), u"one");
-  EXPECT_EQ(std::u16string(CSapi4Speaker::AnsiToWide("\xE2\x82\xAC")), u"\u20ac");
+TEST(Sapi4Converter, Converts) {
+  EXPECT_EQ(CSapi4Speaker::AnsiToWide("one"), u"one");
+  EXPECT_EQ(CSapi4Speaker::AnsiToWide("\xE2\x82\xAC"), u"\u20ac");
 }
 
 }  // namespace

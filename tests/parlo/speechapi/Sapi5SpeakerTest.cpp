@@ -175,13 +175,11 @@ TEST_F(Sapi5SpeakerTest, GetVoicesFailures) {
   EXPECT_EQ(list, reinterpret_cast<char**>(0x1));
 }
 
-TEST(Sapi5Converters, EachCallReplacesTheBufferOfThePreviousOne) {
-  const WCHAR* first = parlo::AnsiToWide("caf\xC3\xA9");
-  EXPECT_EQ(std::u16string(first), u"caf\u00e9");
-  const WCHAR* second = parlo::AnsiToWide("");
-  EXPECT_EQ(std::u16string(second), u"");
-  EXPECT_STREQ(parlo::WideToAnsi(u"\u20ac and \U0001F3B5"), "\xE2\x82\xAC and \xF0\x9F\x8E\xB5");
-  EXPECT_STREQ(parlo::WideToAnsi(u""), "");
+TEST(Sapi5Converters, ConvertBothWays) {
+  EXPECT_EQ(parlo::AnsiToWide("caf\xC3\xA9"), u"caf\u00e9");
+  EXPECT_EQ(parlo::AnsiToWide(""), u"");
+  EXPECT_EQ(parlo::WideToAnsi(u"\u20ac and \U0001F3B5"), "\xE2\x82\xAC and \xF0\x9F\x8E\xB5");
+  EXPECT_EQ(parlo::WideToAnsi(u""), "");
 }
 
 }  // namespace

@@ -94,19 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Money, NumberReading, ::testing::ValuesIn(MoneyCases), 
 TEST(NegativeNumbers, HaveTheirOwnPrefixesAndTheMostNegativeIsInfinity)
 {
     constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    EXPECT_EQ(Recorded([] { CardinalToPhonemes(-5); }), Codes("mAYnAHs fAYv"));
-    EXPECT_EQ(Recorded([] { OrdinalToPhonemes(-5); }), Codes("mAHnAXs fIHfTH"));
-    EXPECT_EQ(Recorded([] { CardinalToPhonemes(lowest); }), Codes("mAYnAHs IHnfIHnIHtIY"));
-    EXPECT_EQ(Recorded([] { OrdinalToPhonemes(lowest); }), Codes("mAHnAXs IHnfIHnIHtIY"));
-    EXPECT_EQ(Recorded([] { OrdinalToPhonemes(-1294967296); }),
+    EXPECT_EQ(Recorded([](Translation& t) { CardinalToPhonemes(t, -5); }), Codes("mAYnAHs fAYv"));
+    EXPECT_EQ(Recorded([](Translation& t) { OrdinalToPhonemes(t, -5); }), Codes("mAHnAXs fIHfTH"));
+    EXPECT_EQ(Recorded([](Translation& t) { CardinalToPhonemes(t, lowest); }), Codes("mAYnAHs IHnfIHnIHtIY"));
+    EXPECT_EQ(Recorded([](Translation& t) { OrdinalToPhonemes(t, lowest); }), Codes("mAHnAXs IHnfIHnIHtIY"));
+    EXPECT_EQ(Recorded([](Translation& t) { OrdinalToPhonemes(t, -1294967296); }),
               Codes("mAHnAXs wAHn bIHlIYAXn tUW hAHndrEHd nAYntIY fOWr mIHlIYAXn nAYn hAHndrEHd sIHkstIY "
                     "sEHvAXn THAWzAEnd tUW hAHndrEHd nAYntIY sIHksTH"));
 }
 
 TEST(Billions, EndInTheOrdinalScaleWordWhenNothingRemains)
 {
-    EXPECT_EQ(Recorded([] { OrdinalToPhonemes(2000000000); }), Codes("tUW bIHlIYAXnTH"));
-    EXPECT_EQ(Recorded([] { CardinalToPhonemes(1000000099); }), Codes("wAHn bIHlIYAXn AEnd nAYntIY nAYn"));
+    EXPECT_EQ(Recorded([](Translation& t) { OrdinalToPhonemes(t, 2000000000); }), Codes("tUW bIHlIYAXnTH"));
+    EXPECT_EQ(Recorded([](Translation& t) { CardinalToPhonemes(t, 1000000099); }), Codes("wAHn bIHlIYAXn AEnd nAYntIY nAYn"));
 }
 
 } // namespace

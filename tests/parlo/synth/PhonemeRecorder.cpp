@@ -10,10 +10,9 @@ namespace parlo::test {
 
 namespace {
 
-std::string recorded;
-
-void Record(const char* code, int sample)
+void Record(void* context, const char* code, int sample)
 {
+    std::string& recorded = *static_cast<std::string*>(context);
     // The sample number handed over must be the one of the code's table entry.
     const PhonemeWave* entry = PhonemeWaveTable;
     while (entry->code[0] != 0 && std::strcmp(entry->code, code) != 0)
@@ -28,16 +27,16 @@ void Record(const char* code, int sample)
 
 std::string Translate(const std::string& text)
 {
-    recorded.clear();
-    TranslateText(text.c_str(), Record);
+    std::string recorded;
+    TranslateText(text.c_str(), Record, &recorded);
     return recorded;
 }
 
-std::string Recorded(const std::function<void()>& action)
+std::string Recorded(const std::function<void(Translation&)>& action)
 {
-    recorded.clear();
-    SetPhonemeCallback(Record);
-    action();
+    std::string recorded;
+    Translation translation(Record, &recorded);
+    action(translation);
     return recorded;
 }
 

@@ -34,15 +34,16 @@ TEST_F(WaveWriter, EmptyTextGivesAHeaderWithZeroData)
 TEST_F(WaveWriter, SizesStayPlaceholdersUntilTheFileIsClosed)
 {
     const std::string path = PathOf("open.wav");
-    ASSERT_TRUE(OpenWaveFile(path.c_str()));
+    WaveFileWriter writer;
+    ASSERT_TRUE(writer.OpenWaveFile(path.c_str()));
     const unsigned char data[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    WriteWaveData(data, sizeof data);
+    writer.WriteWaveData(data, sizeof data);
     auto bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 54u);
     EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 8), "XXXX");
     EXPECT_EQ(std::string(bytes.begin() + 40, bytes.begin() + 44), "XXXX");
 
-    ASSERT_TRUE(CloseWaveFile());
+    ASSERT_TRUE(writer.CloseWaveFile());
     bytes = ReadBytes(path);
     EXPECT_EQ(Read32(bytes, 4), 46u);
     EXPECT_EQ(Read32(bytes, 40), 10u);
@@ -52,12 +53,13 @@ TEST_F(WaveWriter, SizesStayPlaceholdersUntilTheFileIsClosed)
 TEST_F(WaveWriter, PlayingAPhonemeAppendsItsSampleData)
 {
     const std::string path = PathOf("phonemes.wav");
-    ASSERT_TRUE(OpenWaveFile(path.c_str()));
-    PlayPhoneme("P4", 3);
-    EXPECT_EQ(WaveDataBytes(), 4410u);
-    PlayPhoneme("w", 41);
-    PlayPhoneme("WH", 42);
-    ASSERT_TRUE(CloseWaveFile());
+    WaveFileWriter writer;
+    ASSERT_TRUE(writer.OpenWaveFile(path.c_str()));
+    PlayPhoneme(&writer, "P4", 3);
+    EXPECT_EQ(writer.WaveDataBytes(), 4410u);
+    PlayPhoneme(&writer, "w", 41);
+    PlayPhoneme(&writer, "WH", 42);
+    ASSERT_TRUE(writer.CloseWaveFile());
 
     const auto bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 44u + 4410 + 2 * 4798);
@@ -158,10 +160,11 @@ TEST_F(WaveWriter, AFailedWriteIsReportedAndTheHeaderMatchesWhatWasWritten)
     bool closed = true;
     {
         FileSizeLimit limit(20000);
-        ASSERT_TRUE(OpenWaveFile(path.c_str()));
+        WaveFileWriter writer;
+        ASSERT_TRUE(writer.OpenWaveFile(path.c_str()));
         for (int i = 0; i < 10; ++i)
-            PlayPhoneme("P5", 4);
-        closed = CloseWaveFile();
+            PlayPhoneme(&writer, "P5", 4);
+        closed = writer.CloseWaveFile();
     }
     EXPECT_FALSE(closed);
     const auto bytes = ReadBytes(path);
@@ -200,10 +203,11 @@ TEST_F(WaveWriter, MissingOrTooShortSamplesPlayNothing)
     LoadWaveBank(&incomplete);
 
     const std::string path = PathOf("incomplete.wav");
-    ASSERT_TRUE(OpenWaveFile(path.c_str()));
+    WaveFileWriter writer;
+    ASSERT_TRUE(writer.OpenWaveFile(path.c_str()));
     for (int sample : {-1, 0, 3, 4, 5, 45, 46, 63, 64, 1000})
-        PlayPhoneme("", sample);
-    ASSERT_TRUE(CloseWaveFile());
+        PlayPhoneme(&writer, "", sample);
+    ASSERT_TRUE(writer.CloseWaveFile());
     const auto bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 48u);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 44, bytes.end()), (std::vector<unsigned char>{1, 2, 3, 4}));
