@@ -5,6 +5,7 @@
 #include "Parlo/wave/WaveWriter.h"
 
 #include <cstdint>
+#include <cstring>
 #include <unistd.h>
 
 namespace parlo {
@@ -15,6 +16,11 @@ void CountPhoneme(void* total, const char* /*code*/, int sample)
 {
     *static_cast<std::uint64_t*>(total) += SampleDataBytes(sample);
 }
+
+// Below this length ordinary text speaks for far less than a header can state,
+// and the writer's own bound still catches one that does not: the count before
+// writing is only worth its time for long texts.
+constexpr std::size_t CountFirstTextBytes = 64 * 1024;
 
 } // namespace
 
@@ -29,8 +35,8 @@ bool SynthSpeakToWave(const char* wavPath, const char* text)
 {
     if (!text)
         return false;
-    // A wave too long for its header is refused before the path is touched.
-    if (SpokenDataBytes(text) > MostWaveDataBytes)
+    // A wave too long for its header is refused before gigabytes are written for nothing.
+    if (std::strlen(text) >= CountFirstTextBytes && SpokenDataBytes(text) > MostWaveDataBytes)
         return false;
     WaveFileWriter writer;
     if (!writer.OpenWaveFile(wavPath))
