@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/speech/com/EngineVisibility.h"
+#include "platform/speech/common/EngineRandomNumbers.h"
 #include "platform/speech/sapi4/Utterances.h"
 
 namespace speech {
@@ -94,6 +95,7 @@ FliteLibrary::Voice* FliteLibrary::FindLoaded(const std::string& name) {
   auto* loaded = new Voice{name, voice, 0, 0};
   loaded->meanPitch = api_->getFloat(voice->features, "int_f0_target_mean", 100.0f);
   // The voice's rate shows in what it renders.
+  EngineRandomNumbers randomNumbers;
   if (cst_wave* probe = api_->textToWave("a", voice)) {
     loaded->sampleRate = probe->sample_rate;
     api_->deleteWave(probe);
@@ -129,6 +131,7 @@ bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings&
       api_->setFloat(voice->voice->features, "int_f0_target_mean",
                      static_cast<float>(settings.pitchHz > 0 ? settings.pitchHz : voice->meanPitch));
       const std::string terminated(utterance);
+      EngineRandomNumbers randomNumbers;
       cst_wave* wave = api_->textToWave(terminated.c_str(), voice->voice);
       if (wave == nullptr) return false;
       const int count = wave->num_samples * std::max(1, wave->num_channels);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/speech/com/EngineVisibility.h"
+#include "platform/speech/common/EngineRandomNumbers.h"
 
 namespace speech {
 
@@ -115,6 +116,7 @@ bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSetting
   const std::string text(utf8Text);  // the engine wants a terminated text
   g_sink = &sink;
   g_sinkFailed = false;
+  EngineRandomNumbers randomNumbers;
   const espeak_ERROR result = api_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                           espeakCHARS_UTF8, nullptr, nullptr);
   api_->synchronize();
