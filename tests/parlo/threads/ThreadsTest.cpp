@@ -57,7 +57,10 @@ void SpeakAll(int index, const fs::path& folder, Results& results) {
   results.returned += SAPI4_SpeakToWave(path("-sapi4.wav").c_str(), text, mode, 40 + index * 3, 90, 60);
   // Speech API 5 refuses this rate: the chain goes on to flite.
   results.returned += SpeakToWaveSomehow(path("-chain.wav").c_str(), text, "", 150, 100, 50);
-  results.returned += SAPII_SpeakToWave(path("-builtin.wav").c_str(), text);
+  // The built-in engine is quick: a longer text makes sure its calls overlap.
+  std::string longer;
+  for (int i = 0; i < 200; ++i) longer += std::string(text) + " ";
+  results.returned += SAPII_SpeakToWave(path("-builtin.wav").c_str(), longer.c_str());
   results.sapi5Voices = List(SAPI5_GetVoices);
   results.sapi4Voices = List(SAPI4_GetVoices);
 }
