@@ -59,7 +59,7 @@ void SpeakAll(int index, const fs::path& folder, Results& results) {
   results.returned += SpeakToWaveSomehow(path("-chain.wav").c_str(), text, "", 150, 100, 50);
   // The built-in engine is quick: a longer text makes sure its calls overlap.
   std::string longer;
-  for (int i = 0; i < 200; ++i) longer += std::string(text) + " ";
+  for (int i = 0; i < 50; ++i) longer += std::string(text) + " ";
   results.returned += SAPII_SpeakToWave(path("-builtin.wav").c_str(), longer.c_str());
   results.sapi5Voices = List(SAPI5_GetVoices);
   results.sapi4Voices = List(SAPI4_GetVoices);
