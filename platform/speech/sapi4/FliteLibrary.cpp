@@ -136,9 +136,13 @@ bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings&
       if (wave == nullptr) return false;
       const int count = wave->num_samples * std::max(1, wave->num_channels);
       samples.resize(static_cast<std::size_t>(std::max(0, count)));
-      for (int i = 0; i < count; ++i) {
-        const double scaled = std::round(wave->samples[i] * settings.gain);
-        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
+      if (settings.gain == 1.0) {  // full volume: the samples as they are
+        std::copy(wave->samples, wave->samples + count, samples.begin());
+      } else {
+        for (int i = 0; i < count; ++i) {
+          const double scaled = std::round(wave->samples[i] * settings.gain);
+          samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
+        }
       }
       api_->deleteWave(wave);
     }

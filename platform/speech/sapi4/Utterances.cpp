@@ -5,7 +5,8 @@ namespace speech {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool EndsSentence(char c) { return c == '.' || c == '!' || c == '?'; }
+bool EndsSentence(char c) { return c == '.' || c == '!' || c == '?' || c == ':' || c == ';'; }
+bool IsLowerCase(char c) { return c >= 'a' && c <= 'z'; }
 bool ClosesSentence(char c) { return c == '"' || c == '\'' || c == ')' || c == ']'; }
 bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -18,7 +19,13 @@ std::size_t UtteranceLength(std::string_view text) {
     if (EndsSentence(c)) {
       std::size_t end = i + 1;
       while (end < text.size() && (EndsSentence(text[end]) || ClosesSentence(text[end]))) ++end;
-      if (end == text.size() || IsBlank(text[end])) return end;
+      if (end == text.size()) return end;
+      if (IsBlank(text[end])) {
+        // A full stop before a word in lower case ("e.g. the") ends no sentence.
+        std::size_t next = end;
+        while (next < text.size() && IsBlank(text[next])) ++next;
+        if (c != '.' || next == text.size() || !IsLowerCase(text[next])) return end;
+      }
     } else if (c == '\n' && i + 1 < text.size()) {
       std::size_t next = i + 1;
       while (next < text.size() && (text[next] == ' ' || text[next] == '\t' || text[next] == '\r')) ++next;
