@@ -1,6 +1,7 @@
 /* Parlo: renders English text into RIFF wave files.
- * Every function returns 1 for success and 0 for failure. Calls must not
- * overlap: the library keeps its engine state in process-wide variables. */
+ * Every function returns 1 for success and 0 for failure. Every function may
+ * be called from any thread at any time; calls that need the same speech
+ * engine take turns inside the library. */
 #ifndef PARLO_H
 #define PARLO_H
 
