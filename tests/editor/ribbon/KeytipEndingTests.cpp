@@ -62,29 +62,62 @@ protected:
         return Frame()->GetActiveChild() ? find(Frame()->GetActiveChild()) : nullptr;
     }
 
+    // Counts input events of one type as the toolkit dispatches them, so a
+    // test waits for its simulated input to arrive instead of sleeping.
+    class InputCounter : public wxEventFilter {
+    public:
+        explicit InputCounter(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
+        ~InputCounter() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == m_type)
+                ++m_count;
+            return Event_Skip;
+        }
+        // Dispatches until `count` events arrived (at most 10 s), then what they queued.
+        void WaitFor(int count)
+        {
+            wxStopWatch watch;
+            while (m_count < count && watch.Time() < 10000) {
+                Pump(1);
+                wxMilliSleep(5);
+            }
+            EXPECT_GE(m_count, count) << "the simulated input did not arrive";
+            Pump();
+        }
+
+    private:
+        wxEventType m_type;
+        int m_count = 0;
+    };
+
     // Keys as the user types them, each one dispatched before the next.
     static void Keys(const std::string& keys)
     {
         wxUIActionSimulator user;
         for (char key : keys) {
+            InputCounter pressed(wxEVT_CHAR_HOOK);
             user.Char(key);
-            Settle(60);
+            pressed.WaitFor(1);
         }
     }
     static void Alt()
     {
         wxUIActionSimulator user;
+        InputCounter released(wxEVT_KEY_UP);
         user.KeyDown(WXK_ALT);
         user.KeyUp(WXK_ALT);
-        Settle(100);
+        released.WaitFor(1);
     }
     static void ClickAt(wxWindow* window, wxPoint at)
     {
         wxUIActionSimulator user;
+        InputCounter moved(wxEVT_MOTION);
         user.MouseMove(window->ClientToScreen(at));
-        Settle(60);
+        moved.WaitFor(1);
+        InputCounter released(wxEVT_LEFT_UP);
         user.MouseClick();
-        Settle(100);
+        released.WaitFor(1);
     }
 
     static std::vector<std::string> ShownKeys()
@@ -100,7 +133,7 @@ protected:
     {
         ASSERT_TRUE(Start());
         Frame()->Raise();
-        Settle(300);
+        Pump();
         ASSERT_NE(Script(), nullptr);
         ClickAt(Script(), wxPoint(60, 40));
         ASSERT_EQ(wxWindow::FindFocus(), Script());
@@ -132,14 +165,21 @@ TEST_F(KeytipInput, EachWayOfEndingThemLeavesTheNextKeysToTheScript)
     const Case cases[] = {
         // The key that is no keytip goes nowhere; the following ones are typed.
         {"a key that is no keytip", [] { Keys("z"); }, "bc", "bc"},
-        {"a focus change", [] { Frame()->GetOutputPane().SetFocus(); Settle(100); Script()->SetFocus(); Settle(100); },
+        {"a focus change",
+         [] {
+             InputCounter focused(wxEVT_SET_FOCUS);
+             Frame()->GetOutputPane().GetTabCtrl().SetFocus();
+             focused.WaitFor(1);
+             InputCounter back(wxEVT_SET_FOCUS);
+             Script()->SetFocus();
+             back.WaitFor(1);
+         },
          "bc", "bc"},
         {"the window's deactivation",
          [] {
              wxActivateEvent off(wxEVT_ACTIVATE, false);
              off.SetEventObject(Frame());
              Frame()->ProcessWindowEvent(off);
-             Settle(60);
          },
          "bc", "bc"},
     };
@@ -186,7 +226,6 @@ TEST_F(KeytipInput, ApplicationMenuItemsAndThePrintSubMenuAnswerTheirKeys)
             EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"q", "v", "u"}));
         }
         Keys(c.keys.substr(c.keys.size() - 1));
-        Settle(100);
         EXPECT_EQ(recorder.m_sent, std::vector<int>{c.command});
         EXPECT_EQ(Ribbon().GetApplicationMenu(), nullptr);
         EXPECT_FALSE(Ribbon().AreKeytipsShown());
@@ -196,7 +235,6 @@ TEST_F(KeytipInput, ApplicationMenuItemsAndThePrintSubMenuAnswerTheirKeys)
     Keys("f");
     EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"n", "o", "s", "a", "p", "w", "c", "1", "x"}));
     Keys("1");
-    Settle(300);
     std::vector<std::string> titles;
     for (wxDocument* document : wxDocManager::GetDocumentManager()->GetDocumentsVector())
         titles.push_back(document->GetUserReadableName().utf8_string());
@@ -216,10 +254,15 @@ TEST_F(KeytipInput, AMenuOpenedWithTheMouseAnswersLettersToo)
 TEST_F(KeytipInput, CollapsedPanelsOfANarrowWindowOpenFromTheirKeytips)
 {
     StartForTyping();
-    Frame()->SetSize(wxSize(300, 600));
-    Settle(400);
     const CMFCRibbonCategory* home = Ribbon().GetCategory(0);
     ASSERT_NE(home, nullptr);
+    Frame()->SetSize(wxSize(300, 600));
+    // The desktop sizes the window in its own time; the ribbon lays out then.
+    wxRibbonPanel* edit = Ribbon().GetPanelWindow(home->GetPanels().front().get());
+    for (wxStopWatch watch; !edit->IsMinimised() && watch.Time() < 10000;) {
+        Pump(1);
+        wxMilliSleep(5);
+    }
     for (const auto& panel : home->GetPanels())
         if (!panel->GetKeys().empty()) {
             EXPECT_TRUE(Ribbon().GetPanelWindow(panel.get())->IsMinimised()) << panel->GetDisplayName();
