@@ -3,9 +3,6 @@
 // keytip, and that key reaches nothing else; the application menu's items
 // and the Print sub-menu answer their letters; collapsed panels of a narrow
 // window open from their keytips.
-#include <set>
-
-#include <wx/eventfilter.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
@@ -13,37 +10,13 @@
 #include <wx/uiaction.h>
 
 #include "../app/StartedEditor.h"
+#include "SimulatedInput.h"
 #include "resources/resource.h"
 #include "ribbon/ApplicationMenu.h"
 
 namespace {
 
 using namespace EditorCommandIds;
-
-// Records the commands that are sent, and keeps the listed ones from running
-// (printing, dialogs, closing), so that a test sees which command a key sent.
-class CommandRecorder : public wxEventFilter {
-public:
-    explicit CommandRecorder(std::set<int> swallowed) : m_swallowed(std::move(swallowed))
-    {
-        wxEvtHandler::AddFilter(this);
-    }
-    ~CommandRecorder() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() != wxEVT_MENU)
-            return Event_Skip;
-        if (m_sent.empty() || m_sent.back() != event.GetId() || !m_lastSeen.count(&event))
-            m_sent.push_back(event.GetId());
-        m_lastSeen = {&event};
-        return m_swallowed.count(event.GetId()) ? Event_Processed : Event_Skip;
-    }
-    std::vector<int> m_sent;
-
-private:
-    std::set<int> m_swallowed;
-    std::set<const wxEvent*> m_lastSeen;
-};
 
 class KeytipInput : public StartedEditor {
 protected:
@@ -61,35 +34,6 @@ protected:
         };
         return Frame()->GetActiveChild() ? find(Frame()->GetActiveChild()) : nullptr;
     }
-
-    // Counts input events of one type as the toolkit dispatches them, so a
-    // test waits for its simulated input to arrive instead of sleeping.
-    class InputCounter : public wxEventFilter {
-    public:
-        explicit InputCounter(wxEventType type) : m_type(type) { wxEvtHandler::AddFilter(this); }
-        ~InputCounter() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& event) override
-        {
-            if (event.GetEventType() == m_type)
-                ++m_count;
-            return Event_Skip;
-        }
-        // Dispatches until `count` events arrived (at most 10 s), then what they queued.
-        void WaitFor(int count)
-        {
-            wxStopWatch watch;
-            while (m_count < count && watch.Time() < 10000) {
-                Pump(1);
-                wxMilliSleep(5);
-            }
-            EXPECT_GE(m_count, count) << "the simulated input did not arrive";
-            Pump();
-        }
-
-    private:
-        wxEventType m_type;
-        int m_count = 0;
-    };
 
     // Keys as the user types them, each one dispatched before the next.
     static void Keys(const std::string& keys)
