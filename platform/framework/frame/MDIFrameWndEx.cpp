@@ -11,6 +11,7 @@
 #include "app/Resources.h"
 #include "app/WinAppEx.h"
 #include "frame/Accelerators.h"
+#include "frame/AutoColourTabArt.h"
 #include "looks/VisualManager.h"
 #include "pane/DockablePane.h"
 #include "ribbon/ToolBarImages.h"
@@ -404,8 +405,13 @@ void CMDIFrameWndEx::ApplyVisualManager()
     LookPalette palette = look->GetPalette();
     SetBackgroundColour(palette.frameBackground);
     if (auto* tabs = GetDocumentTabs()) {
-        tabs->SetArtProvider(look->CreateTabArt());
+        wxAuiTabArt* art = look->CreateTabArt();
+        tabs->SetArtProvider(m_tabsEnabled && m_tabInfo.m_bAutoColor ? new CAutoColourTabArt(art) : art);
         tabs->SetBackgroundColour(palette.frameBackground);
+        // The border around the tab groups: the size the look defines for them.
+        if (m_tabsEnabled)
+            if (wxAuiDockArt* groups = tabs->GetAuiManager().GetArtProvider())
+                groups->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, std::max(0, m_tabInfo.m_nTabBorderSize));
     }
     m_dockManager.SetArtProvider(look->CreateDockArt());
     for (auto* pane : m_panes)
