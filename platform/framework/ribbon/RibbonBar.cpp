@@ -1,12 +1,10 @@
 #include "ribbon/RibbonBar.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/popupwin.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -14,7 +12,6 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "app/ProfileStore.h"
 #include "app/RecentFileList.h"
