@@ -129,6 +129,7 @@ void CRibbonApplicationMenu::ShowRecentFiles()
         }
     }
     m_side->Layout();
+    m_ribbon->GetKeytips().OnApplicationMenuChanged();
 }
 
 void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
@@ -176,6 +177,7 @@ void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
         m_sideRows.push_back({button->GetID(), "button", button->GetText(), description, row});
     }
     m_side->Layout();
+    m_ribbon->GetKeytips().OnApplicationMenuChanged();
 }
 
 bool CRibbonApplicationMenu::ClickCommand(unsigned id)

@@ -88,14 +88,33 @@ void CRibbonKeytips::Hide()
     m_level = Level::None;
     m_targets.clear();
     DestroyLabels();
-    if (m_expandedPanel) {
-        if (wxRibbonPanel* panel = m_ribbon.GetPanelWindow(m_expandedPanel))
-            panel->HideExpanded();
-        m_expandedPanel = nullptr;
-    }
+    CloseExpandedPanel();
     if (m_filtering) {
         wxEvtHandler::RemoveFilter(this);
         m_filtering = false;
+    }
+}
+
+void CRibbonKeytips::CloseExpandedPanel()
+{
+    if (!m_expandedPanel)
+        return;
+    if (wxRibbonPanel* panel = m_ribbon.GetPanelWindow(m_expandedPanel))
+        panel->HideExpanded();
+    m_expandedPanel = nullptr;
+    // The opened panel's window had the keyboard: it goes back to the frame.
+    if (wxWindow* frame = wxGetTopLevelParent(&m_ribbon))
+        frame->Raise();
+    if (m_focusBeforePanel)
+        m_focusBeforePanel->SetFocus();
+    m_focusBeforePanel = nullptr;
+}
+
+void CRibbonKeytips::OnApplicationMenuChanged()
+{
+    if (m_level == Level::ApplicationMenu || m_level == Level::SubMenu) {
+        m_targets = Collect(m_level);
+        ShowLabels();
     }
 }
 
@@ -181,6 +200,7 @@ void CRibbonKeytips::CollectCategory(std::vector<Target>& targets)
                 continue;
             const CMFCRibbonPanel* which = panel.get();
             targets.push_back({panel->GetKeys(), panel->GetDisplayName(), window, {}, [this, window, which] {
+                                   m_focusBeforePanel = wxWindow::FindFocus();
                                    if (!window->ShowExpanded())
                                        return;
                                    m_expandedPanel = which;
@@ -321,9 +341,7 @@ void CRibbonKeytips::StepBack()
     switch (m_level) {
     case Level::Category: Show(Level::Top); break;
     case Level::Panel:
-        if (wxRibbonPanel* panel = m_expandedPanel ? m_ribbon.GetPanelWindow(m_expandedPanel) : nullptr)
-            panel->HideExpanded();
-        m_expandedPanel = nullptr;
+        CloseExpandedPanel();
         Show(Level::Category);
         break;
     case Level::ApplicationMenu:

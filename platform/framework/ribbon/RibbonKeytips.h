@@ -14,10 +14,11 @@
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/gdicmn.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 class CMFCRibbonBar;
 class CMFCRibbonPanel;
-class wxWindow;
 
 class CRibbonKeytips : public wxEventFilter {
 public:
@@ -32,6 +33,9 @@ public:
     // keys without showing its letters (a menu opened with the mouse).
     void Show(Level level, bool labels = true);
     void Hide();
+    // The application menu changed what it shows (the mouse put a sub-menu
+    // in the recent files' place): the level's keytips follow.
+    void OnApplicationMenuChanged();
     bool IsShown() const { return m_level != Level::None; }
     Level GetLevel() const { return m_level; }
 
@@ -67,12 +71,14 @@ private:
     void ShowLabels();
     void DestroyLabels();
     void StepBack();
+    void CloseExpandedPanel();
     bool BelongsToKeytipSurface(wxWindow* window) const;
 
     CMFCRibbonBar& m_ribbon;
     Level m_level = Level::None;
     bool m_labels = true;
     const CMFCRibbonPanel* m_expandedPanel = nullptr;
+    wxWeakRef<wxWindow> m_focusBeforePanel;
     std::vector<Target> m_targets;
     std::vector<wxWindow*> m_labelWindows;
     bool m_filtering = false;

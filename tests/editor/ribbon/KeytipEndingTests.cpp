@@ -53,12 +53,17 @@ protected:
         user.KeyUp(WXK_ALT);
         released.WaitFor(1);
     }
-    static void ClickAt(wxWindow* window, wxPoint at)
+    static void MoveTo(wxWindow* window, wxPoint at)
     {
         wxUIActionSimulator user;
         InputCounter moved(wxEVT_MOTION);
         user.MouseMove(window->ClientToScreen(at));
         moved.WaitFor(1);
+    }
+    static void ClickAt(wxWindow* window, wxPoint at)
+    {
+        MoveTo(window, at);
+        wxUIActionSimulator user;
         InputCounter released(wxEVT_LEFT_UP);
         user.MouseClick();
         released.WaitFor(1);
@@ -81,6 +86,8 @@ protected:
         ASSERT_NE(Script(), nullptr);
         ClickAt(Script(), wxPoint(60, 40));
         ASSERT_EQ(wxWindow::FindFocus(), Script());
+        // The pointer then rests away from where the application menu opens.
+        MoveTo(Script(), wxPoint(Script()->GetClientSize().x - 20, Script()->GetClientSize().y - 20));
     }
 };
 
