@@ -88,7 +88,7 @@ bool CEditorApp::InitInstance()
     {
         CCommandLineInfo request;
         ParseCommandLine(request);
-        if (request.m_nShellCommand == CCommandLineInfo::FileOpen && HandOverToRunningEditor({request.m_strFileName}))
+        if (request.m_nShellCommand == CCommandLineInfo::FileOpen && HandOverToRunningEditor(request.m_fileNames))
             return false;
     }
     EnableShellOpen(*this);

@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
+#include "app/ProgramIcon.h"
 #include "app/WinAppEx.h"
 #include "os/ModulePath.h"
 #include "scintilla/ScintillaWindowClass.h"
@@ -60,7 +61,8 @@ void RegisterShellFileTypes(CWinAppEx& /*app*/, bool compatibility)
     type.fileTypeName = "CPP.Document";
     type.extension = ".cpp";
     type.programPath = platform::os::GetModuleFilePath(nullptr);
-    type.iconName = "text-x-c++src";
+    // The program's own icon, so the desktop shows the same one as the window.
+    type.iconName = StoreProgramIcon(quillaby::shell::DataHome());
     quillaby::shell::RegisterShellFileTypes(type, compatibility);
 }
 

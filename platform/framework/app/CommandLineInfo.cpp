@@ -22,9 +22,12 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[i];
         // "--" ends the switches: everything after it is a file name.
         if (argument == "--") {
-            for (++i; i < arguments.size(); ++i)
+            for (++i; i < arguments.size(); ++i) {
                 if (m_strFileName.empty())
                     m_strFileName = arguments[i];
+                if (m_nShellCommand != FilePrintTo)
+                    m_fileNames.push_back(arguments[i]);
+            }
             break;
         }
         if (argument.size() > 1 && argument[0] == '-') {
@@ -43,10 +46,14 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
                 m_unknown.push_back(argument);
             continue;
         }
-        if (m_strFileName.empty())
+        if (m_strFileName.empty()) {
             m_strFileName = argument;
-        else if (collectingPrintTo || m_nShellCommand == FilePrintTo)
+            m_fileNames.push_back(argument);
+        } else if (collectingPrintTo || m_nShellCommand == FilePrintTo) {
             parameters.push_back(argument);
+        } else {
+            m_fileNames.push_back(argument);
+        }
     }
     if (m_nShellCommand == FilePrintTo) {
         if (parameters.size() > 0) m_strPrinterName = parameters[0];

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +16,6 @@
 #include <sstream>
 
 namespace {
-
-bool FileExists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 // mkdir -p with mode 0700, as settings are private to the user.
 void MakeFolders(const std::string& folder)
@@ -69,6 +65,40 @@ std::string WellFormedLines(const std::string& text)
     return kept;
 }
 
+wxFileConfig* EmptyConfig()
+{
+    return new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0);
+}
+
+// An exclusive advisory lock on "<file>.lock" for the life of the object.
+class CSettingsLock {
+public:
+    explicit CSettingsLock(const std::string& settingsPath)
+    {
+        m_fd = ::open((settingsPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return;
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+        }
+    }
+    ~CSettingsLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);  // closing lets go of the lock
+    }
+    CSettingsLock(const CSettingsLock&) = delete;
+    CSettingsLock& operator=(const CSettingsLock&) = delete;
+    bool IsHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 }  // namespace
 
 std::string UserConfigFolder()
@@ -87,13 +117,38 @@ CProfileStore::CProfileStore(std::string path) : m_path(std::move(path))
 
 CProfileStore::~CProfileStore() = default;
 
+CProfileStore::FileVersion CProfileStore::VersionOnDisk(const std::string& path)
+{
+    struct stat st {};
+    FileVersion version;
+    if (::stat(path.c_str(), &st) != 0)
+        return version;
+    version.exists = true;
+    version.device = st.st_dev;
+    version.inode = st.st_ino;
+    version.size = st.st_size;
+    version.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return version;
+}
+
 void CProfileStore::Reload()
 {
+    ReadFile();
+}
+
+void CProfileStore::Refresh() const
+{
+    if (!(VersionOnDisk(m_path) == m_version))
+        ReadFile();
+}
+
+void CProfileStore::ReadFile() const
+{
     wxLogNull quiet;  // a malformed file is read as far as it goes, silently
-    m_protectedFromWrites = FileExists(m_path) && ::access(m_path.c_str(), R_OK) != 0;
-    if (m_protectedFromWrites || !FileExists(m_path)) {
-        m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxEmptyString,
-                                                  wxEmptyString, 0);
+    m_version = VersionOnDisk(m_path);
+    m_protectedFromWrites = m_version.exists && ::access(m_path.c_str(), R_OK) != 0;
+    if (m_protectedFromWrites || !m_version.exists) {
+        m_config.reset(EmptyConfig());
         return;
     }
     std::ifstream file(m_path, std::ios::binary);
@@ -102,8 +157,7 @@ void CProfileStore::Reload()
         content << file.rdbuf();
     if (!file || file.bad()) {
         m_protectedFromWrites = true;
-        m_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxEmptyString,
-                                                  wxEmptyString, 0);
+        m_config.reset(EmptyConfig());
         return;
     }
     wxStringInputStream input(wxString::FromUTF8(WellFormedLines(content.str())));
@@ -117,6 +171,7 @@ std::string CProfileStore::Key(const std::string& section, const std::string& en
 
 int CProfileStore::GetInt(const std::string& section, const std::string& entry, int defaultValue) const
 {
+    Refresh();
     wxString text;
     if (!m_config->Read(wxString::FromUTF8(Key(section, entry)), &text))
         return defaultValue;
@@ -135,6 +190,7 @@ bool CProfileStore::WriteInt(const std::string& section, const std::string& entr
 std::string CProfileStore::GetString(const std::string& section, const std::string& entry,
                                      const std::string& defaultValue) const
 {
+    Refresh();
     wxString text;
     if (!m_config->Read(wxString::FromUTF8(Key(section, entry)), &text))
         return defaultValue;
@@ -144,36 +200,38 @@ std::string CProfileStore::GetString(const std::string& section, const std::stri
 bool CProfileStore::WriteString(const std::string& section, const std::string& entry,
                                 const std::string& value)
 {
-    if (m_protectedFromWrites)
-        return false;
-    if (!m_config->Write(wxString::FromUTF8(Key(section, entry)), wxString::FromUTF8(value)))
-        return false;
-    return Flush();
+    const wxString key = wxString::FromUTF8(Key(section, entry));
+    const wxString text = wxString::FromUTF8(value);
+    return Change([&](wxFileConfig& config) { return config.Write(key, text); });
 }
 
 bool CProfileStore::HasEntry(const std::string& section, const std::string& entry) const
 {
+    Refresh();
     return m_config->HasEntry(wxString::FromUTF8(Key(section, entry)));
 }
 
 bool CProfileStore::DeleteEntry(const std::string& section, const std::string& entry)
 {
-    if (m_protectedFromWrites)
-        return false;
-    m_config->DeleteEntry(wxString::FromUTF8(Key(section, entry)), false);
-    return Flush();
+    const wxString key = wxString::FromUTF8(Key(section, entry));
+    return Change([&](wxFileConfig& config) {
+        config.DeleteEntry(key, false);
+        return true;
+    });
 }
 
 bool CProfileStore::DeleteSection(const std::string& section)
 {
-    if (m_protectedFromWrites)
-        return false;
-    m_config->DeleteGroup(wxString::FromUTF8("/" + section));
-    return Flush();
+    const wxString group = wxString::FromUTF8("/" + section);
+    return Change([&](wxFileConfig& config) {
+        config.DeleteGroup(group);
+        return true;
+    });
 }
 
 std::vector<std::string> CProfileStore::GetEntryNames(const std::string& section) const
 {
+    Refresh();
     std::vector<std::string> names;
     wxString old = m_config->GetPath();
     m_config->SetPath(wxString::FromUTF8("/" + section));
@@ -185,25 +243,41 @@ std::vector<std::string> CProfileStore::GetEntryNames(const std::string& section
     return names;
 }
 
-bool CProfileStore::Flush()
+bool CProfileStore::Change(const std::function<bool(wxFileConfig&)>& change)
+{
+    MakeFolders(ParentFolder(m_path));
+    CSettingsLock lock(m_path);
+    if (!lock.IsHeld())
+        return false;
+    // What another process stored since our last look is the base of the change.
+    ReadFile();
+    if (m_protectedFromWrites)
+        return false;
+    if (!change(*m_config))
+        return false;
+    return WriteReplacement(*m_config);
+}
+
+bool CProfileStore::WriteReplacement(wxFileConfig& config)
 {
     wxLogNull quiet;
-    MakeFolders(ParentFolder(m_path));
-    // Write beside the file and rename, so a failed write never leaves half a file.
-    std::string temporary = m_path + ".tmp";
+    // Write beside the file and rename, so a failed write never leaves half a
+    // file and a reader sees either the old file or the new one.
+    const std::string temporary = m_path + ".tmp";
     {
         wxFileOutputStream output(wxString::FromUTF8(temporary));
         if (!output.IsOk())
             return false;
-        if (!m_config->Save(output))
+        if (!config.Save(output) || !output.Close()) {
+            ::unlink(temporary.c_str());
             return false;
-        if (!output.Close())
-            return false;
+        }
     }
     ::chmod(temporary.c_str(), 0600);
     if (::rename(temporary.c_str(), m_path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    m_version = VersionOnDisk(m_path);
     return true;
 }

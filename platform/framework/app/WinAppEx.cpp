@@ -392,8 +392,16 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         return NewDocument() != nullptr;
-    case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+        // Every file named opens, in order; the start fails only when none did.
+        std::vector<std::string> files = info.m_fileNames;
+        if (files.empty())
+            files.push_back(info.m_strFileName);
+        bool anyOpened = false;
+        for (const auto& file : files)
+            anyOpened = OpenDocumentFile(file) != nullptr || anyOpened;
+        return anyOpened;
+    }
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
         wxDocument* document = OpenDocumentFile(info.m_strFileName);

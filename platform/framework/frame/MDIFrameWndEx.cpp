@@ -1,16 +1,20 @@
 #include "frame/MDIFrameWndEx.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/iconbndl.h>
 
 #include "app/Resources.h"
 #include "app/WinAppEx.h"
 #include "frame/Accelerators.h"
+#include "frame/AutoColourTabArt.h"
 #include "looks/VisualManager.h"
 #include "pane/DockablePane.h"
+#include "ribbon/ToolBarImages.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonStatusBar.h"
 #include "windows/WindowsManagerDialog.h"
@@ -24,6 +28,58 @@ constexpr const char* kRibbonPaneName = "ribbon";
 wxString PaneName(unsigned id)
 {
     return wxString::Format("pane%u", id);
+}
+
+// The icon resource in the sizes a desktop asks for (window list, task bar,
+// switcher).
+wxIconBundle ResourceIcons(unsigned resourceId)
+{
+    wxIconBundle icons;
+    for (int size : {16, 24, 32, 48, 64}) {
+        CMFCToolBarImages images;
+        images.SetImageSize(wxSize(size, size));
+        if (!images.Load(resourceId) || !images.GetImage(0).IsOk())
+            continue;
+        wxIcon icon;
+        icon.CopyFromBitmap(images.GetImage(0));
+        icons.AddIcon(icon);
+    }
+    return icons;
+}
+
+// Windows' rule for a stored placement: the window is moved (and shrunk when
+// it is larger) into the work area of the display it is most on, or of the
+// nearest one. Nothing when no display is known or the size is unusable.
+std::optional<wxRect> PlacementOnDisplay(const wxRect& stored)
+{
+    constexpr int kMinWidth = 200, kMinHeight = 150;
+    if (stored.width < kMinWidth || stored.height < kMinHeight || wxDisplay::GetCount() == 0)
+        return std::nullopt;
+    unsigned best = 0;
+    long long bestOverlap = -1;
+    long long nearest = -1;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxRect area = wxDisplay(i).GetClientArea();
+        const wxRect overlap = area.Intersect(stored);
+        const long long overlapArea = overlap.IsEmpty() ? 0 : 1LL * overlap.width * overlap.height;
+        const long long dx = std::max({0, area.x - stored.GetRight(), stored.x - area.GetRight()});
+        const long long dy = std::max({0, area.y - stored.GetBottom(), stored.y - area.GetBottom()});
+        const long long distance = dx * dx + dy * dy;
+        if (overlapArea > bestOverlap || (overlapArea == 0 && bestOverlap == 0 && distance < nearest)) {
+            best = i;
+            bestOverlap = overlapArea;
+            nearest = distance;
+        }
+    }
+    const wxRect area = wxDisplay(best).GetClientArea();
+    if (area.width < kMinWidth || area.height < kMinHeight)
+        return std::nullopt;
+    wxRect placed = stored;
+    placed.width = std::min(placed.width, area.width);
+    placed.height = std::min(placed.height, area.height);
+    placed.x = std::clamp(placed.x, area.x, area.GetRight() + 1 - placed.width);
+    placed.y = std::clamp(placed.y, area.y, area.GetBottom() + 1 - placed.height);
+    return placed;
 }
 
 }  // namespace
@@ -60,6 +116,8 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
                           wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
     if (auto* table = resources::FindAccelerators(resourceId))
         SetAcceleratorTable(BuildAcceleratorTable(*table));
+    if (wxIconBundle icons = ResourceIcons(resourceId); !icons.IsEmpty())
+        SetIcons(icons);
 
     Bind(wxEVT_MENU, &CMDIFrameWndEx::OnStatusBarToggle, this, kStatusBarCommand);
     Bind(wxEVT_UPDATE_UI, &CMDIFrameWndEx::OnStatusBarUpdate, this, kStatusBarCommand);
@@ -347,8 +405,13 @@ void CMDIFrameWndEx::ApplyVisualManager()
     LookPalette palette = look->GetPalette();
     SetBackgroundColour(palette.frameBackground);
     if (auto* tabs = GetDocumentTabs()) {
-        tabs->SetArtProvider(look->CreateTabArt());
+        wxAuiTabArt* art = look->CreateTabArt();
+        tabs->SetArtProvider(m_tabsEnabled && m_tabInfo.m_bAutoColor ? new CAutoColourTabArt(art) : art);
         tabs->SetBackgroundColour(palette.frameBackground);
+        // The border around the tab groups: the size the look defines for them.
+        if (m_tabsEnabled)
+            if (wxAuiDockArt* groups = tabs->GetAuiManager().GetArtProvider())
+                groups->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, std::max(0, m_tabInfo.m_nTabBorderSize));
     }
     m_dockManager.SetArtProvider(look->CreateDockArt());
     for (auto* pane : m_panes)
@@ -408,10 +471,10 @@ void CMDIFrameWndEx::LoadWorkspaceState(CWinAppEx& app)
     std::istringstream placement(app.GetProfileString(section, "Placement"));
     int x = 0, y = 0, width = 0, height = 0, maximized = 0;
     if (placement >> x >> y >> width >> height >> maximized) {
-        // Only a place that is still on a display is taken back.
-        wxRect rect(x, y, width, height);
-        if (width >= 200 && height >= 150 && wxDisplay::GetFromPoint(rect.GetTopLeft()) != wxNOT_FOUND)
-            SetSize(rect);
+        // A stored place is brought onto a display's work area; one that
+        // cannot be leaves the default place.
+        if (auto rect = PlacementOnDisplay(wxRect(x, y, width, height)))
+            SetSize(*rect);
         if (maximized)
             Maximize(true);
     }
@@ -422,6 +485,11 @@ void CMDIFrameWndEx::LoadWorkspaceState(CWinAppEx& app)
         GetStatusBar()->Show(false);
     if (m_ribbon)
         m_ribbon->LoadState(app, section);
+    // The docking layout keeps an auto-hidden pane hidden; its edge tab is ours.
+    std::istringstream autoHidden(app.GetProfileString(section, "AutoHidePanes"));
+    for (unsigned id = 0; autoHidden >> id;)
+        if (CDockablePane* pane = FindPane(id); pane && (pane->GetPaneStyle() & AFX_CBRS_AUTOHIDE))
+            pane->SetAutoHideMode(true);
 }
 
 void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
@@ -437,6 +505,11 @@ void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
     app.WriteProfileString(section, "Docking", m_dockManager.SavePerspective().utf8_string());
     app.WriteProfileInt(section, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
     app.WriteProfileInt(section, "DocumentTabs", static_cast<int>(GetChildFrames().size()));
+    std::string autoHidden;
+    for (auto* pane : m_panes)
+        if (pane->IsAutoHideMode())
+            autoHidden += (autoHidden.empty() ? "" : " ") + std::to_string(pane->GetControlId());
+    app.WriteProfileString(section, "AutoHidePanes", autoHidden);
     if (m_ribbon)
         m_ribbon->SaveState(app, section);
     if (auto* menus = app.GetContextMenuManager()) {
@@ -458,6 +531,12 @@ void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
 {
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
+    // The documents are asked first: a Cancel at a save question keeps the
+    // frame, and the workspace is stored only when it really closes.
+    if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!event.CanVeto())) {
+        event.Veto();
+        return;
+    }
     if (CWinAppEx* app = CWinAppEx::GetApp(); app && !m_stateSaved) {
         app->SaveState(this);
         m_stateSaved = true;

@@ -28,7 +28,10 @@ bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, co
         return false;
     Bind(wxEVT_SIZE, &CDockablePane::HandleSize, this);
     if (OnCreate() == -1) {
-        wxPanel::Destroy();
+        // The pane object may be a member of its frame (and its children
+        // members of the pane): destroying the window here would delete
+        // them. It stays hidden and goes with its owner.
+        Hide();
         return false;
     }
     if (!(style & WS_VISIBLE))

@@ -1,5 +1,6 @@
 #include "ribbon/ApplicationMenu.h"
 
+#include <wx/filename.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -115,9 +116,12 @@ void CRibbonApplicationMenu::ShowRecentFiles()
     m_sideCaption->SetLabel(wxString::FromUTF8(list ? StripMnemonic(list->GetText()) : std::string()));
     if (list) {
         for (size_t i = 0; i < m_recentFiles.size(); ++i) {
-            std::string label = std::to_string(i + 1) + " " + m_recentFiles[i];
+            // The file name stays readable; the whole path is the row's tooltip.
+            std::string label = std::to_string(i + 1) + " " + wxFileName(wxString::FromUTF8(m_recentFiles[i])).GetFullName().utf8_string();
             auto* row = new CRibbonCommandButton(m_side, 0, label, wxBitmap());
             row->SetColours(m_background, m_highlight, m_text);
+            row->SetToolTip(wxString::FromUTF8(m_recentFiles[i]));
+            row->SetMaxWidth(m_side->GetMinSize().x);
             std::string path = m_recentFiles[i];
             row->SetOnClick([this, path] { OpenRecent(path); });
             m_sideSizer->Add(row, 0, wxEXPAND);
@@ -125,6 +129,7 @@ void CRibbonApplicationMenu::ShowRecentFiles()
         }
     }
     m_side->Layout();
+    m_ribbon->GetKeytips().OnApplicationMenuChanged();
 }
 
 void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
@@ -165,11 +170,14 @@ void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
             description = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
                                                            : button->GetDescription();
             row->SetDescription(description);
+            // The description wraps within the column, as the class library's does.
+            row->SetMaxWidth(m_side->GetMinSize().x);
         }
         m_sideSizer->Add(row, 0, wxEXPAND);
         m_sideRows.push_back({button->GetID(), "button", button->GetText(), description, row});
     }
     m_side->Layout();
+    m_ribbon->GetKeytips().OnApplicationMenuChanged();
 }
 
 bool CRibbonApplicationMenu::ClickCommand(unsigned id)

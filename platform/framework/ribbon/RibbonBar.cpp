@@ -1,19 +1,17 @@
 #include "ribbon/RibbonBar.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/popupwin.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/control.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "app/ProfileStore.h"
 #include "app/RecentFileList.h"
@@ -27,9 +25,6 @@
 
 namespace {
 
-// How often the check boxes and enabled states follow the update handlers.
-constexpr long kUpdateIntervalMs = 150;
-
 wxBitmap BlankBitmap(int size)
 {
     wxImage image(size, size);
@@ -40,35 +35,38 @@ wxBitmap BlankBitmap(int size)
     return wxBitmap(image);
 }
 
-std::string ToLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// A small yellow label over an element while keytips show.
-class CKeytipPopup : public wxPopupWindow {
+// The check boxes of a panel, one under the other: a ribbon control of one
+// fixed size, so the page neither stretches its panel nor shrinks it short
+// of collapsing it.
+class CCheckBoxColumn : public wxRibbonControl {
 public:
-    CKeytipPopup(wxWindow* parent, const std::string& keys) : wxPopupWindow(parent, wxBORDER_SIMPLE)
+    explicit CCheckBoxColumn(wxWindow* parent) : wxRibbonControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE)
     {
-        SetBackgroundColour(wxColour(0xFF, 0xFF, 0xE1));
-        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(keys).Upper());
-        text->SetForegroundColour(*wxBLACK);
-        text->SetFont(text->GetFont().Bold());
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(text, 0, wxLEFT | wxRIGHT, 3);
-        SetSizerAndFit(sizer);
+        SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+    }
+    bool IsSizingContinuous() const override { return false; }
+
+protected:
+    wxSize DoGetBestSize() const override { return GetSizer() ? GetSizer()->CalcMin() : wxSize(10, 10); }
+    // Its one size: from anything smaller the next larger is the best size.
+    wxSize DoGetNextSmallerSize(wxOrientation, wxSize size) const override { return size; }
+    wxSize DoGetNextLargerSize(wxOrientation, wxSize size) const override
+    {
+        const wxSize best = GetBestSize();
+        return size.x < best.x || size.y < best.y ? best : size;
     }
 };
 
 }  // namespace
 
-CMFCRibbonBar::CMFCRibbonBar(bool replaceFrameCaption) : m_replaceFrameCaption(replaceFrameCaption) {}
+CMFCRibbonBar::CMFCRibbonBar(bool replaceFrameCaption)
+    : m_replaceFrameCaption(replaceFrameCaption), m_keytips(std::make_unique<CRibbonKeytips>(*this))
+{
+}
 
 CMFCRibbonBar::~CMFCRibbonBar()
 {
-    DestroyKeytipWindows();
+    m_keytips->Hide();
 }
 
 bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsigned /*id*/)
@@ -200,13 +198,29 @@ CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(unsigned id) const
 
 wxWindow* CMFCRibbonBar::GetElementWindow(unsigned id) const
 {
-    auto it = m_elementWindows.find(id);
-    return it == m_elementWindows.end() ? nullptr : it->second;
+    if (auto it = m_elementWindows.find(id); it != m_elementWindows.end())
+        return it->second;
+    for (size_t i = 0; i < m_tabElements.size() && i < m_tabRowWindows.size(); ++i)
+        if (m_tabElements[i]->GetID() == id)
+            return m_tabRowWindows[i];
+    return nullptr;
 }
 
 wxWindow* CMFCRibbonBar::GetApplicationButtonWindow() const
 {
     return m_appButtonWindow;
+}
+
+wxWindow* CMFCRibbonBar::GetQuickAccessWindow(unsigned id) const
+{
+    auto it = m_quickAccessWindows.find(id);
+    return it == m_quickAccessWindows.end() ? nullptr : it->second;
+}
+
+wxRibbonPanel* CMFCRibbonBar::GetPanelWindow(const CMFCRibbonPanel* panel) const
+{
+    auto it = m_panelWindows.find(panel);
+    return it == m_panelWindows.end() ? nullptr : it->second;
 }
 
 wxBitmap CMFCRibbonBar::ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const
@@ -231,14 +245,12 @@ void CMFCRibbonBar::Realize()
         button->SetToolTip(wxString::FromUTF8(m_appButton->GetToolTipText()));
     }
     m_appButtonWindow->Show(m_appButton != nullptr);
-    m_elementWindows.clear();
+    m_quickAccessWindows.clear();
     BuildQuickAccessRow();
     // The categories are made once: the program adds none later, and the
     // toolkit's ribbon does not take rebuilding its pages well.
     if (m_ribbon->GetPageCount() == 0)
         BuildCategories();
-    else
-        m_elementWindows.insert(m_categoryWindows.begin(), m_categoryWindows.end());
     BuildTabRow();
     if (CMFCVisualManager* look = CMFCVisualManager::GetInstance())
         ApplyLook(*look);
@@ -275,27 +287,37 @@ void CMFCRibbonBar::BuildQuickAccessRow()
         button->SetToolTip(wxString::FromUTF8(tip.empty() ? label : tip));
         button->SetOnClick([this, id] { ExecuteCommand(id); });
         sizer->Add(button, 0, wxRIGHT, 1);
-        m_elementWindows.emplace(1000000 + id, button);  // quick access copies have their own key
+        m_quickAccessWindows.emplace(id, button);
     }
     m_quickAccessRow->Layout();
 }
 
 void CMFCRibbonBar::BuildCategories()
 {
+    m_elementWindows.clear();
+    m_panelWindows.clear();
     m_buttonBars.clear();
     m_checkBoxes.clear();
+    m_checkBoxPanels.clear();
     for (const auto& category : m_categories) {
         auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
         for (const auto& panel : category->GetPanels()) {
             wxBitmap icon = panel->GetIcon().IsOk() ? panel->GetIcon() : BlankBitmap(16);
+            // Panels collapse to one button when the ribbon is too narrow for them.
             auto* ribbonPanel = new wxRibbonPanel(page, wxID_ANY, wxString::FromUTF8(panel->GetDisplayName()), icon,
-                                                  wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+                                                  wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_DEFAULT_STYLE);
+            m_panelWindows.emplace(panel.get(), ribbonPanel);
             wxRibbonButtonBar* buttons = nullptr;
+            // Each panel holds one window (the toolkit sizes and collapses
+            // such panels itself): a button bar, or a box of check boxes.
             wxBoxSizer* checks = nullptr;
+            wxWindow* checkBoxes = nullptr;
             for (const auto& element : panel->GetElements()) {
                 if (auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get())) {
-                    if (!buttons)
+                    if (!buttons) {
                         buttons = new wxRibbonButtonBar(ribbonPanel, wxID_ANY);
+                        m_buttonBars.push_back(buttons);
+                    }
                     bool large = button->GetLargeImageIndex() >= 0;
                     wxBitmap big = category->GetLargeImages().GetImage(button->GetLargeImageIndex());
                     wxBitmap small = category->GetSmallImages().GetImage(button->GetSmallImageIndex());
@@ -316,33 +338,38 @@ void CMFCRibbonBar::BuildCategories()
                     if (large)
                         buttons->SetButtonMinSizeClass(static_cast<int>(button->GetID()),
                                                        wxRIBBON_BUTTONBAR_BUTTON_LARGE);
-                    m_buttonBars[buttons].push_back(button);
                     m_elementWindows.emplace(button->GetID(), buttons);
                 } else if (element->GetKind() == CMFCRibbonBaseElement::Kind::CheckBox) {
-                    if (!checks)
+                    if (!checks) {
                         checks = new wxBoxSizer(wxVERTICAL);
-                    auto* box = new wxCheckBox(ribbonPanel, wxID_ANY,
-                                               wxString::FromUTF8(element->GetDisplayText()));
+                        checkBoxes = new CCheckBoxColumn(ribbonPanel);
+                    }
                     unsigned id = element->GetID();
+                    auto* box = new wxCheckBox(checkBoxes, wxID_ANY, wxString::FromUTF8(element->GetDisplayText()));
+                    // The toolkit's update-UI event of the box (its window id lies
+                    // below the command's) takes the command's state.
+                    box->Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& update) {
+                        if (!m_frame)
+                            return;
+                        CMDIFrameWndEx::CommandState state = m_frame->QueryCommandState(id);
+                        update.Check(state.checked);
+                        update.Enable(state.enabled);
+                    });
                     box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
                         ExecuteCommand(id);
                         UpdateCommandStates();
                     });
                     checks->Add(box, 0, wxALL, 3);
-                    m_checkBoxes.emplace_back(box, id);
+                    m_checkBoxes.push_back(box);
                     m_elementWindows.emplace(id, box);
                 }
             }
-            if (checks)
-                ribbonPanel->SetSizer(checks);
-            else if (buttons) {
-                auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-                sizer->Add(buttons, 1, wxEXPAND);
-                ribbonPanel->SetSizer(sizer);
+            if (checkBoxes) {
+                checkBoxes->SetSizerAndFit(checks);
+                m_checkBoxPanels.push_back(checkBoxes);
             }
         }
     }
-    m_categoryWindows = m_elementWindows;
     m_ribbon->Realize();
     if (!m_categories.empty())
         m_ribbon->SetActivePage(static_cast<size_t>(0));
@@ -374,7 +401,6 @@ void CMFCRibbonBar::BuildTabRow()
         else
             window->SetOnClick([this, id] { ExecuteCommand(id); });
         m_tabRowWindows.push_back(window);
-        m_elementWindows.emplace(id == static_cast<unsigned>(-1) ? 2000000 + m_tabRowWindows.size() : id, window);
     }
 }
 
@@ -472,6 +498,11 @@ void CMFCRibbonBar::ShowApplicationMenu()
             recent.push_back(app->GetRecentFileList()->GetHistoryFile(i).utf8_string());
     LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
     m_appMenu = new CRibbonApplicationMenu(this, *m_mainPanel, recent, palette);
+    // Keys typed while the menu has the focus take the frame's road.
+    m_appMenu->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (!ProcessFrameKey(event))
+            event.Skip();
+    });
     m_appMenu->ShowBelow(m_appButtonWindow);
 }
 
@@ -479,6 +510,9 @@ void CMFCRibbonBar::CloseApplicationMenu()
 {
     if (!m_appMenu)
         return;
+    using Level = CRibbonKeytips::Level;
+    if (m_keytips->GetLevel() == Level::ApplicationMenu || m_keytips->GetLevel() == Level::SubMenu)
+        m_keytips->Hide();
     CRibbonApplicationMenu* menu = m_appMenu;
     m_appMenu = nullptr;
     if (menu->IsShown())
@@ -488,20 +522,12 @@ void CMFCRibbonBar::CloseApplicationMenu()
 
 void CMFCRibbonBar::UpdateCommandStates()
 {
-    if (!m_frame)
-        return;
-    for (auto& [box, id] : m_checkBoxes) {
-        CMDIFrameWndEx::CommandState state = m_frame->QueryCommandState(id);
-        if (box->GetValue() != state.checked)
-            box->SetValue(state.checked);
-        if (box->IsEnabled() != state.enabled)
-            box->Enable(state.enabled);
-    }
-    for (auto& [bar, buttons] : m_buttonBars)
-        for (const auto* button : buttons) {
-            CMDIFrameWndEx::CommandState state = m_frame->QueryCommandState(button->GetID());
-            bar->EnableButton(static_cast<int>(button->GetID()), state.enabled);
-        }
+    // The same update-UI events the toolkit sends when idle: the check boxes
+    // carry their command's id, the button bars ask for each of their buttons.
+    for (auto* box : m_checkBoxes)
+        box->UpdateWindowUI(wxUPDATE_UI_NONE);
+    for (auto* bar : m_buttonBars)
+        static_cast<wxWindow*>(bar)->UpdateWindowUI(wxUPDATE_UI_NONE);
 }
 
 void CMFCRibbonBar::OnIdleTime(wxIdleEvent& event)
@@ -509,174 +535,34 @@ void CMFCRibbonBar::OnIdleTime(wxIdleEvent& event)
     event.Skip();
     if (m_dirty)
         Realize();
-    long now = wxGetLocalTimeMillis().GetLo();
-    if (now - m_lastUpdate >= kUpdateIntervalMs || now < m_lastUpdate) {
-        m_lastUpdate = now;
-        UpdateCommandStates();
-    }
 }
 
 // ---------------------------------------------------------------- keytips
 
-void CMFCRibbonBar::CollectKeytipTargets(int level, std::vector<KeytipTarget>& targets) const
-{
-    auto* self = const_cast<CMFCRibbonBar*>(this);
-    if (level == 1) {
-        if (m_appButton && !m_appButton->GetKeys().empty())
-            targets.push_back({m_appButton->GetKeys(), m_mainCategoryName, m_appButtonWindow, {},
-                               [self] { self->ShowApplicationMenu(); }});
-        for (size_t i = 0; i < m_categories.size(); ++i) {
-            std::string keys = m_categories[i]->GetKeys();
-            if (keys.empty())
-                continue;
-            wxRect tab;
-            if (m_ribbon && i < m_ribbon->GetPageCount()) {
-                int tabHeight = std::max(18, m_ribbon->GetPage(0)->GetPosition().y);
-                tab = wxRect(8 + 60 * static_cast<int>(i), 0, 60, tabHeight);
-            }
-            size_t index = i;
-            targets.push_back({keys, m_categories[i]->GetDisplayName(), m_ribbon, tab, [self, index] {
-                                   self->m_ribbon->SetActivePage(index);
-                                   self->m_keytipLevel = 2;
-                                   self->ShowKeytipWindows();
-                               }});
-        }
-        int number = 1;
-        for (unsigned id : m_quickAccess) {
-            auto it = m_elementWindows.find(1000000 + id);
-            targets.push_back({std::to_string(number++), resources::PromptTitle(id),
-                               it == m_elementWindows.end() ? nullptr : it->second, {},
-                               [self, id] { self->ExecuteCommand(id); }});
-        }
-        for (size_t i = 0; i < m_tabElements.size(); ++i) {
-            const auto& element = m_tabElements[i];
-            if (element->GetKeys().empty())
-                continue;
-            unsigned id = element->GetID();
-            auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get());
-            bool menuOnly = button && button->HasMenu() && !button->IsDefaultCommand();
-            targets.push_back({element->GetKeys(), element->GetDisplayText(),
-                               i < m_tabRowWindows.size() ? m_tabRowWindows[i] : nullptr, {},
-                               [self, id, menuOnly] {
-                                   if (menuOnly)
-                                       self->ShowElementMenu(id);
-                                   else
-                                       self->ExecuteCommand(id);
-                               }});
-        }
-        return;
-    }
-    // Level 2: the active category's elements.
-    CMFCRibbonCategory* category = GetActiveCategory();
-    if (!category)
-        return;
-    for (const auto& panel : category->GetPanels()) {
-        for (const auto& element : panel->GetElements()) {
-            if (element->GetKeys().empty())
-                continue;
-            unsigned id = element->GetID();
-            wxWindow* window = GetElementWindow(id);
-            wxRect rect;
-            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(window)) {
-                for (size_t i = 0; i < bar->GetButtonCount(); ++i)
-                    if (bar->GetItemId(bar->GetItem(i)) == static_cast<int>(id))
-                        rect = bar->GetItemRect(static_cast<int>(id));
-            }
-            auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get());
-            bool menuOnly = button && button->HasMenu() && !button->IsDefaultCommand();
-            targets.push_back({element->GetKeys(), element->GetDisplayText(), window, rect, [self, id, menuOnly] {
-                                   if (menuOnly)
-                                       self->ShowElementMenu(id);
-                                   else
-                                       self->ExecuteCommand(id);
-                               }});
-        }
-    }
-}
-
 void CMFCRibbonBar::ShowKeytips()
 {
     CloseApplicationMenu();
-    m_keytipLevel = 1;
-    ShowKeytipWindows();
+    m_keytips->Show(CRibbonKeytips::Level::Top);
 }
 
 void CMFCRibbonBar::HideKeytips()
 {
-    m_keytipLevel = 0;
-    m_keytipTargets.clear();
-    DestroyKeytipWindows();
+    m_keytips->Hide();
 }
 
-void CMFCRibbonBar::ShowKeytipWindows()
+bool CMFCRibbonBar::AreKeytipsShown() const
 {
-    DestroyKeytipWindows();
-    m_keytipTargets.clear();
-    CollectKeytipTargets(m_keytipLevel, m_keytipTargets);
-    for (const auto& target : m_keytipTargets) {
-        if (!target.window || !target.window->IsShownOnScreen())
-            continue;
-        auto* popup = new CKeytipPopup(this, target.keys);
-        wxRect rect = target.rect.IsEmpty() ? wxRect(wxPoint(0, 0), target.window->GetSize()) : target.rect;
-        wxPoint at = target.window->ClientToScreen(wxPoint(rect.x + rect.width / 2 - popup->GetSize().x / 2,
-                                                           rect.y + rect.height - popup->GetSize().y / 2));
-        popup->Position(at, wxSize(0, 0));
-        popup->Show();
-        m_keytipWindows.push_back(popup);
-    }
-}
-
-void CMFCRibbonBar::DestroyKeytipWindows()
-{
-    for (auto* window : m_keytipWindows)
-        window->Destroy();
-    m_keytipWindows.clear();
+    return m_keytips->IsShown();
 }
 
 std::vector<CMFCRibbonBar::Keytip> CMFCRibbonBar::GetVisibleKeytips() const
 {
-    std::vector<Keytip> shown;
-    for (const auto& target : m_keytipTargets) {
-        wxRect rect;
-        if (target.window) {
-            rect = target.rect.IsEmpty() ? wxRect(wxPoint(0, 0), target.window->GetSize()) : target.rect;
-            rect.SetPosition(target.window->ClientToScreen(rect.GetPosition()));
-        }
-        shown.push_back({target.keys, target.name, rect});
-    }
-    return shown;
+    return m_keytips->GetShown();
 }
 
 bool CMFCRibbonBar::OnKeytipKey(int keyCode)
 {
-    if (m_keytipLevel == 0)
-        return false;
-    if (keyCode == WXK_ESCAPE) {
-        if (m_keytipLevel > 1) {
-            m_keytipLevel = 1;
-            ShowKeytipWindows();
-        } else {
-            HideKeytips();
-        }
-        return true;
-    }
-    if (keyCode <= 0 || keyCode > 127)
-        return false;
-    std::string key(1, static_cast<char>(std::tolower(keyCode)));
-    for (const auto& target : m_keytipTargets) {
-        if (ToLower(target.keys) == key) {
-            auto action = target.action;
-            int levelBefore = m_keytipLevel;
-            if (levelBefore == 1 && !target.name.empty() && target.window == m_ribbon) {
-                action();  // a category: its keytips follow
-                return true;
-            }
-            HideKeytips();
-            action();
-            return true;
-        }
-    }
-    return true;  // keytips take every key while they show
+    return m_keytips->OnKey(keyCode);
 }
 
 bool CMFCRibbonBar::ProcessFrameKey(const wxKeyEvent& event)
@@ -684,11 +570,20 @@ bool CMFCRibbonBar::ProcessFrameKey(const wxKeyEvent& event)
     int code = event.GetKeyCode();
     bool alone = !event.HasAnyModifiers() || (code == WXK_ALT && event.GetModifiers() == wxMOD_ALT);
     if ((code == WXK_ALT || code == WXK_F10) && alone) {
-        if (AreKeytipsShown())
+        if (AreKeytipsShown()) {
             HideKeytips();
-        else
+            CloseApplicationMenu();
+        } else {
             ShowKeytips();
+        }
         return true;
+    }
+    // An application menu opened with the mouse answers its letters too.
+    if (!AreKeytipsShown() && m_appMenu && m_appMenu->IsShown() && !event.HasAnyModifiers()) {
+        m_keytips->Show(m_appMenu->GetShownSubMenu() ? CRibbonKeytips::Level::SubMenu
+                                                     : CRibbonKeytips::Level::ApplicationMenu,
+                        false);
+        return OnKeytipKey(code);
     }
     if (!AreKeytipsShown())
         return false;
@@ -754,8 +649,10 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
         // The arts place panel labels differently (above or below the
         // elements): the pages are laid out again for the new one.
         m_ribbon->Realize();
-        for (auto& [box, id] : m_checkBoxes)
+        for (auto* box : m_checkBoxes)
             box->SetForegroundColour(palette.ribbonText);
+        for (auto* boxes : m_checkBoxPanels)
+            boxes->SetBackgroundColour(palette.ribbonPrimary);
         m_ribbon->Refresh();
     }
     Refresh();

@@ -1,6 +1,6 @@
 // The ribbon bar: the application button and menu, the quick access
 // commands, the category tabs with their panels (wxRibbonBar), elements in
-// the tab row, and keytips (Alt or F10 shows them, a letter runs them).
+// the tab row, and keytips (CRibbonKeytips).
 #pragma once
 
 #include <functional>
@@ -13,16 +13,17 @@
 
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonElements.h"
+#include "ribbon/RibbonKeytips.h"
 
 class wxRibbonBar;
 class wxRibbonButtonBar;
+class wxRibbonPanel;
 class wxRibbonButtonBarEvent;
 class wxCheckBox;
 class CMDIFrameWndEx;
 class CMFCVisualManager;
 class CRibbonApplicationMenu;
 class CRibbonCommandButton;
-class CKeytipWindow;
 class CResourceMenu;
 
 enum : unsigned { AFX_IDW_RIBBON_BAR = 59398 };
@@ -69,6 +70,10 @@ public:
     // The window showing an element (a check box, a tab-row button, ...).
     wxWindow* GetElementWindow(unsigned id) const;
     wxWindow* GetApplicationButtonWindow() const;
+    // The button of a quick access command.
+    wxWindow* GetQuickAccessWindow(unsigned id) const;
+    // The window of a category's panel (it collapses when the ribbon is narrow).
+    wxRibbonPanel* GetPanelWindow(const CMFCRibbonPanel* panel) const;
 
     // ---- running ----
     // Sends a command to the frame as the ribbon's controls do.
@@ -78,22 +83,21 @@ public:
     CRibbonApplicationMenu* GetApplicationMenu() const { return m_appMenu; }
     // Opens the drop-down of an element (menu resource or sub-items).
     void ShowElementMenu(unsigned id);
-    // Refreshes check boxes and enabled states from the frame's update handlers.
+    // Refreshes check boxes and enabled states from the frame's update
+    // handlers now (the toolkit's update-UI events do it when idle).
     void UpdateCommandStates();
 
     // ---- keytips ----
-    struct Keytip {
-        std::string keys;
-        std::string target;  // what it belongs to, for the reader: "File", "Paste", ...
-        wxRect rect;         // where it shows, in screen coordinates
-    };
-    void ShowKeytips();      // the first level: application button, tabs, quick access, tab row
+    using Keytip = CRibbonKeytips::Shown;
+    void ShowKeytips();  // the first level: application button, tabs, quick access, tab row
     void HideKeytips();
-    bool AreKeytipsShown() const { return m_keytipLevel > 0; }
+    bool AreKeytipsShown() const;
     std::vector<Keytip> GetVisibleKeytips() const;
+    CRibbonKeytips& GetKeytips() const { return *m_keytips; }
     // A key while keytips show: true when it was taken.
     bool OnKeytipKey(int keyCode);
-    // Keys of the frame pass here first (Alt and F10 toggle keytips).
+    // Keys of the frame pass here first (Alt and F10 toggle keytips; while
+    // the application menu shows, its items answer their letters).
     bool ProcessFrameKey(const wxKeyEvent& event);
 
     // ---- workspace state: the quick access commands ----
@@ -106,14 +110,6 @@ public:
     CMDIFrameWndEx* GetFrame() const { return m_frame; }
 
 private:
-    struct KeytipTarget {
-        std::string keys;
-        std::string name;
-        wxWindow* window = nullptr;
-        wxRect rect;  // within `window`; empty means the whole window
-        std::function<void()> action;
-    };
-
     void Realize();
     void BuildQuickAccessRow();
     void BuildCategories();
@@ -122,9 +118,6 @@ private:
     void OnButtonClicked(wxRibbonButtonBarEvent& event);
     void OnButtonDropdown(wxRibbonButtonBarEvent& event);
     void OnIdleTime(wxIdleEvent& event);
-    void CollectKeytipTargets(int level, std::vector<KeytipTarget>& targets) const;
-    void ShowKeytipWindows();
-    void DestroyKeytipWindows();
     wxBitmap ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const;
     std::unique_ptr<CResourceMenu> LoadMenuResource(unsigned menuId);
 
@@ -144,13 +137,12 @@ private:
     wxPanel* m_quickAccessRow = nullptr;
     wxRibbonBar* m_ribbon = nullptr;
     std::vector<wxWindow*> m_tabRowWindows;
-    std::map<unsigned, wxWindow*> m_elementWindows;
-    std::map<unsigned, wxWindow*> m_categoryWindows;
-    std::map<wxRibbonButtonBar*, std::vector<const CMFCRibbonButton*>> m_buttonBars;
-    std::vector<std::pair<wxCheckBox*, unsigned>> m_checkBoxes;
+    std::map<unsigned, wxWindow*> m_elementWindows;       // category elements by command
+    std::map<unsigned, wxWindow*> m_quickAccessWindows;   // quick access buttons by command
+    std::map<const CMFCRibbonPanel*, wxRibbonPanel*> m_panelWindows;
+    std::vector<wxRibbonButtonBar*> m_buttonBars;
+    std::vector<wxCheckBox*> m_checkBoxes;
+    std::vector<wxWindow*> m_checkBoxPanels;
     CRibbonApplicationMenu* m_appMenu = nullptr;
-    int m_keytipLevel = 0;
-    std::vector<KeytipTarget> m_keytipTargets;
-    std::vector<wxWindow*> m_keytipWindows;
-    long m_lastUpdate = 0;
+    std::unique_ptr<CRibbonKeytips> m_keytips;
 };

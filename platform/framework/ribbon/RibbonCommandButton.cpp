@@ -42,6 +42,46 @@ void CRibbonCommandButton::Click()
         m_onClick();
 }
 
+void CRibbonCommandButton::SetMaxWidth(int width)
+{
+    m_maxWidth = width;
+    SetMinSize(DoGetBestSize());
+}
+
+int CRibbonCommandButton::TextLeft() const
+{
+    return 6 + (m_picture.IsOk() ? m_picture.GetWidth() + 4 : 0);
+}
+
+std::vector<wxString> CRibbonCommandButton::GetDescriptionLines() const
+{
+    std::vector<wxString> lines;
+    if (m_description.empty())
+        return lines;
+    const wxString text = wxString::FromUTF8(m_description);
+    if (m_maxWidth <= 0) {
+        lines.push_back(text);
+        return lines;
+    }
+    wxClientDC dc(const_cast<CRibbonCommandButton*>(this));
+    dc.SetFont(GetFont());
+    const int room = std::max(20, m_maxWidth - TextLeft() - 6 - (m_arrow ? 12 : 0));
+    // Whole words per line; a word wider than the line stands alone.
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', 0)) {
+        const wxString longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc.GetTextExtent(longer).x > room) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
 wxSize CRibbonCommandButton::DoGetBestSize() const
 {
     if (m_shape == Round)
@@ -57,8 +97,8 @@ wxSize CRibbonCommandButton::DoGetBestSize() const
         wxSize text = dc.GetTextExtent(wxString::FromUTF8(m_labelText));
         int textWidth = text.x;
         int textHeight = text.y;
-        if (!m_description.empty()) {
-            wxSize description = dc.GetTextExtent(wxString::FromUTF8(m_description));
+        for (const wxString& line : GetDescriptionLines()) {
+            wxSize description = dc.GetTextExtent(line);
             textWidth = std::max(textWidth, description.x);
             textHeight += description.y + 2;
         }
@@ -67,6 +107,8 @@ wxSize CRibbonCommandButton::DoGetBestSize() const
     }
     if (m_arrow)
         width += 12;
+    if (m_maxWidth > 0)
+        width = std::min(width, m_maxWidth);
     return {std::max(width, 20), height};
 }
 
@@ -107,7 +149,11 @@ void CRibbonCommandButton::OnPaint(wxPaintEvent&)
             dc.SetFont(bold);
             dc.DrawText(label, x + 3, 3);
             dc.SetFont(GetFont());
-            dc.DrawText(wxString::FromUTF8(m_description), x + 3, 5 + text.y);
+            int y = 5 + text.y;
+            for (const wxString& line : GetDescriptionLines()) {
+                dc.DrawText(line, x + 3, y);
+                y += dc.GetTextExtent(line).y + 2;
+            }
         }
     }
     if (m_arrow) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/control.h>
@@ -21,6 +22,11 @@ public:
     const std::string& GetCaptionText() const { return m_labelText; }
     void SetDescription(const std::string& description);
     const std::string& GetDescription() const { return m_description; }
+    // The widest the button may be: a longer description wraps onto further
+    // lines (0: no limit).
+    void SetMaxWidth(int width);
+    // The description's lines as drawn.
+    std::vector<wxString> GetDescriptionLines() const;
     void SetPicture(const wxBitmap& picture) { m_picture = picture; Refresh(); }
     void SetDropdownArrow(bool arrow) { m_arrow = arrow; Refresh(); }
     bool HasDropdownArrow() const { return m_arrow; }
@@ -35,12 +41,14 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    int TextLeft() const;  // where the label starts
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
 
     unsigned m_commandId;
     std::string m_labelText;
     std::string m_description;
+    int m_maxWidth = 0;
     wxBitmap m_picture;
     Shape m_shape;
     bool m_arrow = false;

@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "StartedEditor.h"
+#include "frame/AutoColourTabArt.h"
 #include "looks/VisualManager.h"
 #include "resources/resource.h"
 #include "windows/WindowsManagerDialog.h"
@@ -114,4 +115,40 @@ TEST_F(MainFrame, WindowsDialogListsTheDocumentWindowsAndClosesThem)
     Pump();
     EXPECT_EQ(listed.size(), 2u);
     EXPECT_EQ(Frame()->GetChildFrames().size(), 1u);
+}
+
+TEST_F(MainFrame, DocumentTabsTakeAutomaticColoursAndTheLooksBorderSize)
+{
+    ASSERT_TRUE(Start());
+    theApp.OnFileNew();
+    Pump();
+    wxAuiNotebook* tabs = Frame()->GetDocumentTabs();
+    ASSERT_EQ(tabs->GetPageCount(), 2u);
+    auto* art = dynamic_cast<CAutoColourTabArt*>(tabs->GetArtProvider());
+    ASSERT_NE(art, nullptr);
+    EXPECT_NE(art->ColourOf(tabs->GetPage(0)), art->ColourOf(tabs->GetPage(1)));
+    EXPECT_EQ(art->ColourOf(tabs->GetPage(0)), art->ColourOf(tabs->GetPage(0)));
+    EXPECT_EQ(tabs->GetAuiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE),
+              CMFCVisualManager::GetInstance()->GetPalette().borderSize);
+
+    // Each tab shows its colour on the screen: the tabs' row holds both.
+    Settle(200);
+    wxClientDC screen(tabs);
+    const wxSize size = tabs->GetClientSize();
+    wxBitmap picture(size.x, 30);
+    {
+        wxMemoryDC memory(picture);
+        memory.Blit(0, 0, size.x, 30, &screen, 0, 0);
+    }
+    const wxImage image = picture.ConvertToImage();
+    auto shows = [&](const wxColour& wanted) {
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (std::abs(image.GetRed(x, y) - wanted.Red()) < 24 && std::abs(image.GetGreen(x, y) - wanted.Green()) < 24 &&
+                    std::abs(image.GetBlue(x, y) - wanted.Blue()) < 24)
+                    return true;
+        return false;
+    };
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i)
+        EXPECT_TRUE(shows(art->ColourOf(tabs->GetPage(i)))) << i;
 }

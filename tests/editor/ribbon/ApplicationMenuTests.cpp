@@ -70,7 +70,10 @@ protected:
 
 TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
 {
-    std::vector<std::string> recent = {WriteFile("Newest.cpp", "// 1\n"), WriteFile("Older.cpp", "// 2\n")};
+    // Deep enough that the whole path would not fit the list's 300 pixels.
+    const std::string deep = "a-folder-with-a-long-name/and-another-one-below-it/and-one-more-level";
+    ::system(("mkdir -p " + m_folder + "/" + deep).c_str());
+    std::vector<std::string> recent = {WriteFile(deep + "/Newest.cpp", "// 1\n"), WriteFile(deep + "/Older.cpp", "// 2\n")};
     WriteSettings("[Recent File List]\nFile1=" + recent[0] + "\nFile2=" + recent[1] + "\n");
     ASSERT_TRUE(Start());
     CRibbonApplicationMenu* menu = OpenMenu();
@@ -88,9 +91,18 @@ TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
     EXPECT_EQ(RowsOf(menu->GetSideRows()),
               (std::vector<ExpectedRow>{{"recent", 0, recent[0], ""}, {"recent", 0, recent[1], ""}}));
     EXPECT_EQ(RowsOf(menu->GetBottomRows()), (std::vector<ExpectedRow>{{"bottom", AppExit, "E&xit", ""}}));
-    // The recent documents take the 300 pixels beside the commands.
+    // The recent documents take the 300 pixels beside the commands; a deep
+    // path does not widen them: the file name shows, the path is the tooltip.
     ASSERT_NE(menu->GetSideRows()[0].window, nullptr);
-    EXPECT_GE(menu->GetSideRows()[0].window->GetParent()->GetSize().x, 300);
+    const int side = menu->GetSideRows()[0].window->GetParent()->GetSize().x;
+    EXPECT_GE(side, 300);
+    EXPECT_LT(side, 320);
+    for (size_t i = 0; i < recent.size(); ++i) {
+        CRibbonCommandButton* row = menu->GetSideRows()[i].window;
+        EXPECT_EQ(row->GetCaptionText(), std::to_string(i + 1) + (i == 0 ? " Newest.cpp" : " Older.cpp"));
+        EXPECT_EQ(row->GetToolTipText().utf8_string(), recent[i]);
+        EXPECT_LE(row->GetBestSize().x, side);
+    }
     // Only the Print row leads to a sub-menu.
     for (const auto& row : menu->GetMainRows()) {
         if (!row.window)
@@ -113,10 +125,18 @@ TEST_F(ApplicationMenu, PrintLeadsToALabelAndThreeButtonsWithTheirDescriptions)
                   {"button", FilePrintDirect, "&Quick Print", "Print the active document using current options"},
                   {"button", FilePrintPreview, "Print Pre&view", "Display full pages"},
                   {"button", FilePrintSetup, "Print Set&up", "Change the printer and printing options"}}));
+    // Each description shows whole, wrapped within the column's 300 pixels.
     for (const auto& row : menu->GetSideRows()) {
         if (!row.window)
             continue;
         EXPECT_EQ(row.window->GetDescription(), row.description) << row.id;
+        const std::vector<wxString> lines = row.window->GetDescriptionLines();
+        EXPECT_EQ(wxJoin(wxArrayString(lines.size(), lines.data()), ' ', 0).utf8_string(), row.description);
+        wxClientDC dc(row.window);
+        dc.SetFont(row.window->GetFont());
+        for (const wxString& line : lines)
+            EXPECT_LE(40 + dc.GetTextExtent(line).x, row.window->GetSize().x) << line;
+        EXPECT_LE(row.window->GetSize().x, 310) << row.id;
     }
 
     // Back over another row, the recent documents show again.

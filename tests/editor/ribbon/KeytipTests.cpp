@@ -89,13 +89,14 @@ TEST_F(Keytips, LettersRunTheirElements)
     ASSERT_TRUE(Start());
     Settle(200);
 
-    // "f": the application menu opens.
+    // "f": the application menu opens, showing the keytips of its items.
     Press(WXK_ALT);
     Press('F');
-    EXPECT_FALSE(Ribbon().AreKeytipsShown());
     ASSERT_NE(Ribbon().GetApplicationMenu(), nullptr);
     EXPECT_TRUE(Ribbon().GetApplicationMenu()->IsShown());
+    EXPECT_EQ(Ribbon().GetKeytips().GetLevel(), CRibbonKeytips::Level::ApplicationMenu);
     Ribbon().CloseApplicationMenu();
+    EXPECT_FALSE(Ribbon().AreKeytipsShown());
 
     // "a": the blank About button of the tab row opens the about page.
     Press(WXK_ALT);

@@ -211,7 +211,15 @@ TEST_F(RibbonLayout, ToolkitRibbonShowsThePanelsAndButtonsInOrder)
         EXPECT_EQ(panels[i]->GetLabel(), expected[i].name);
         EXPECT_TRUE(panels[i]->IsShownOnScreen());
         std::vector<unsigned> shown;
+        // The check boxes stand together in one box of the panel.
+        std::vector<wxWindow*> children;
         for (wxWindow* child : panels[i]->GetChildren()) {
+            if (!dynamic_cast<wxRibbonButtonBar*>(child) && !child->GetChildren().empty())
+                children.insert(children.end(), child->GetChildren().begin(), child->GetChildren().end());
+            else
+                children.push_back(child);
+        }
+        for (wxWindow* child : children) {
             if (auto* buttons = dynamic_cast<wxRibbonButtonBar*>(child))
                 for (size_t b = 0; b < buttons->GetButtonCount(); ++b)
                     shown.push_back(static_cast<unsigned>(buttons->GetItemId(buttons->GetItem(b))));

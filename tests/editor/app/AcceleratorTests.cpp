@@ -1,0 +1,62 @@
+// Accelerator table 128 under real keys: every key reaches its command
+// (kept from running here) before the script sees it, and no key sends
+// Compile.
+#include <wx/uiaction.h>
+
+#include "StartedEditor.h"
+#include "SimulatedInput.h"
+#include "app/Resources.h"
+#include "resources/resource.h"
+
+namespace {
+
+using namespace EditorCommandIds;
+using Accelerators = StartedEditor;
+
+TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
+{
+    struct Key {
+        const char* name;
+        int code;
+        int modifiers;
+        int command;
+    };
+    const Key keys[] = {
+        {"Ctrl+N", 'N', wxMOD_CONTROL, FileNew},           {"Ctrl+O", 'O', wxMOD_CONTROL, FileOpen},
+        {"Ctrl+S", 'S', wxMOD_CONTROL, FileSave},          {"Ctrl+P", 'P', wxMOD_CONTROL, FilePrint},
+        {"Ctrl+Z", 'Z', wxMOD_CONTROL, EditUndo},          {"Alt+Backspace", WXK_BACK, wxMOD_ALT, EditUndo},
+        {"Ctrl+X", 'X', wxMOD_CONTROL, EditCut},           {"Shift+Delete", WXK_DELETE, wxMOD_SHIFT, EditCut},
+        {"Ctrl+C", 'C', wxMOD_CONTROL, EditCopy},          {"Ctrl+Insert", WXK_INSERT, wxMOD_CONTROL, EditCopy},
+        {"Ctrl+V", 'V', wxMOD_CONTROL, EditPaste},         {"Shift+Insert", WXK_INSERT, wxMOD_SHIFT, EditPaste},
+        {"Delete", WXK_DELETE, wxMOD_NONE, EditClear},     {"Ctrl+A", 'A', wxMOD_CONTROL, EditSelectAll},
+        {"Ctrl+F", 'F', wxMOD_CONTROL, EditFind},          {"Ctrl+H", 'H', wxMOD_CONTROL, EditReplace},
+        {"F3", WXK_F3, wxMOD_NONE, EditRepeat},            {"F6", WXK_F6, wxMOD_NONE, NextPane},
+        {"Shift+F6", WXK_F6, wxMOD_SHIFT, PrevPane},
+    };
+    // The table holds exactly these keys.
+    const resources::AcceleratorResource* table = resources::FindAccelerators(IDR_MAINFRAME);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->entries.size(), std::size(keys));
+    for (const auto& entry : table->entries)
+        EXPECT_NE(entry.command, static_cast<unsigned>(ID_COMPILE));
+
+    ASSERT_TRUE(Start());
+    Frame()->Raise();
+    Pump();
+    std::set<int> commands = {ID_COMPILE};
+    for (const auto& key : keys)
+        commands.insert(key.command);
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        CommandRecorder recorder(commands);
+        InputCounter released(wxEVT_KEY_UP);
+        wxUIActionSimulator user;
+        user.Char(key.code, key.modifiers);
+        released.WaitFor(1);
+        EXPECT_EQ(recorder.m_sent, std::vector<int>{key.command});
+        // Alt alone shows the keytips; the accelerator that follows ends them.
+        EXPECT_FALSE(Frame()->GetRibbon().AreKeytipsShown());
+    }
+}
+
+}  // namespace

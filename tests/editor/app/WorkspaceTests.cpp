@@ -1,0 +1,172 @@
+// The workspace of the main frame as the user leaves it: saved when the
+// frame really closes, the auto-hidden output pane and the window's place
+// restored at the next start, the program icon on the window.
+#include "StartedEditor.h"
+
+#include <cstdio>
+
+#include <wx/display.h>
+#include <wx/stc/stc.h>
+
+#include "resources/resource.h"
+#include "shell/FileTypeRegistration.h"
+
+namespace {
+
+using Workspace = StartedEditor;
+
+// Types into the active script, so that closing it asks to save.
+void TypeIntoActiveScript(CMainFrame* frame, const std::string& text)
+{
+    wxWindow* child = frame->GetActiveChild();
+    ASSERT_NE(child, nullptr);
+    std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* window) -> wxStyledTextCtrl* {
+        if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
+            return control;
+        for (wxWindow* inner : window->GetChildren())
+            if (auto* control = find(inner))
+                return control;
+        return nullptr;
+    };
+    wxStyledTextCtrl* control = find(child);
+    ASSERT_NE(control, nullptr);
+    control->AddText(wxString::FromUTF8(text));
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, read);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
+{
+    ASSERT_TRUE(Start());
+    TypeIntoActiveScript(Frame(), "int x;\n");
+    std::vector<int> answers = {IDCANCEL, IDNO};
+    MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT) {
+        m_boxes.push_back(text);
+        int answer = answers.empty() ? IDNO : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return answer;
+    });
+
+    Frame()->SendCommand(EditorCommandIds::AppExit);  // Exit, Cancel at the save question
+    Pump();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsShown());
+    EXPECT_EQ(StoredValue("Workspace/MainFrame", "StatusBar"), "<missing>");
+
+    Frame()->SendCommand(EditorCommandIds::ViewStatusBar);  // the status bar hidden
+    Pump();
+    ASSERT_FALSE(Frame()->GetStatusBar().IsShown());
+    Frame()->SendCommand(EditorCommandIds::AppExit);  // Exit, No
+    Pump();
+    SetMessageBoxHandler(previous);
+    theApp.m_pMainWnd = nullptr;
+
+    EXPECT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(StoredValue("Workspace/MainFrame", "StatusBar"), "0");
+    EXPECT_NE(StoredValue("Workspace/MainFrame", "Placement"), "<missing>");
+}
+
+TEST_F(Workspace, AnAutoHiddenOutputPaneComesBackAutoHiddenWithItsEdgeTab)
+{
+    ASSERT_TRUE(Start());
+    COutputWnd& pane = Frame()->GetOutputPane();
+    pane.SetAutoHideMode(true);
+    Pump();
+    ASSERT_FALSE(pane.IsPaneVisible());
+    CloseMainWindow();
+
+    ASSERT_TRUE(Start());
+    COutputWnd& again = Frame()->GetOutputPane();
+    EXPECT_TRUE(again.IsAutoHideMode());
+    EXPECT_FALSE(again.IsPaneVisible());
+    // The edge tab shows, and brings the pane back.
+    wxAuiPaneInfo& tab = Frame()->GetDockingManager().GetPane(wxString::Format("pane%u_autohide", ID_VIEW_OUTPUTWND));
+    ASSERT_TRUE(tab.IsOk());
+    EXPECT_TRUE(tab.IsShown());
+    EXPECT_TRUE(tab.window->IsShownOnScreen());
+    again.SetAutoHideMode(false);
+    Pump();
+    EXPECT_TRUE(again.IsPaneVisible());
+    CloseMainWindow();
+
+    // Shown when it was closed: shown at the next start, without a tab.
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Frame()->GetOutputPane().IsAutoHideMode());
+    EXPECT_TRUE(Frame()->GetOutputPane().IsPaneVisible());
+}
+
+TEST_F(Workspace, AStoredPlacementIsBroughtOntoTheWorkAreaOfADisplay)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    struct Case {
+        std::string placement;
+        bool usedAtAll;  // false: the default place stays
+    };
+    const Case cases[] = {
+        {"0 0 30000 20000 0", true},
+        {"-9000 -7000 800 600 0", true},
+        {"40000 100 700 500 0", true},
+        {"50 60 700 500 0", true},
+        {"10 10 20 20 0", false},
+        {"10 10 -800 -600 0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placement);
+        WriteSettings("[Workspace]\n[Workspace/MainFrame]\nPlacement=" + c.placement + "\n");
+        ASSERT_TRUE(Start());
+        Pump();
+        const wxRect rect = Frame()->GetRect();
+        EXPECT_TRUE(area.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        EXPECT_GE(rect.width, 200);
+        EXPECT_GE(rect.height, 150);
+        if (c.usedAtAll && c.placement == "50 60 700 500 0") {
+            EXPECT_EQ(rect, wxRect(50, 60, 700, 500));
+        }
+        if (!c.usedAtAll) {
+            EXPECT_EQ(rect.GetSize(), wxSize(1100, 760));
+        }
+        Frame()->Close(true);
+        Pump();
+        theApp.m_pMainWnd = nullptr;
+        // The next case starts from its own settings.
+        std::remove(SettingsPath().c_str());
+    }
+}
+
+TEST_F(Workspace, TheWindowAndTheDesktopEntryShowTheProgramIcon)
+{
+    ASSERT_TRUE(Start());
+    Settle(200);
+    const wxIconBundle icons = Frame()->GetIcons();
+    ASSERT_FALSE(icons.IsEmpty());
+    EXPECT_TRUE(icons.GetIcon(wxSize(48, 48), wxIconBundle::FALLBACK_NONE).IsOk());
+
+    // The desktop has it as the window's _NET_WM_ICON (48 by 48 among the sizes).
+    const std::string title = Frame()->GetTitle().utf8_string();
+    const std::string id = CommandOutput("xdotool search --name '^" + title + "$' 2>/dev/null | head -n 1");
+    ASSERT_FALSE(id.empty()) << title;
+    const std::string property = CommandOutput("xprop -id " + id.substr(0, id.find('\n')) + " _NET_WM_ICON");
+    EXPECT_NE(property.find("_NET_WM_ICON(CARDINAL) = "), std::string::npos) << property.substr(0, 200);
+    EXPECT_NE(property.find("Icon (48 x 48):"), std::string::npos);
+
+    // The desktop entry names the same picture as a file.
+    const std::string entry = ReadFile(m_folder + "/data/applications/quillaby-cpp-document.desktop");
+    const std::string iconPath = m_folder + "/data/icons/hicolor/48x48/apps/quillaby-editor.png";
+    EXPECT_NE(entry.find("\nIcon=" + iconPath + "\n"), std::string::npos) << entry;
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(iconPath), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(picture.GetSize(), wxSize(48, 48));
+}
+
+}  // namespace
