@@ -46,7 +46,7 @@ void CMainFrame::OnCompile()
         return;
 
     CScintillaCtrl& control = view->GetCtrl();
-    const int length = static_cast<int>(control.Call(SCI_GETTEXTLENGTH));
+    const int length = static_cast<int>(control.GetTextLength());
     const std::string script = control.ReadAllText(length + 1);
 
     ShowStatus(m_statusPane, "Compiling...");

@@ -24,7 +24,7 @@ void CScintillaDoc::SetModifiedFlag(BOOL modified)
 {
     CScintillaView* view = FindEditorView();
     if (!modified && view)
-        view->GetCtrl().Call(SCI_SETSAVEPOINT);
+        view->GetCtrl().SetSavePoint();
     CDocument::SetModifiedFlag(modified);
 }
 
@@ -36,7 +36,7 @@ BOOL CScintillaDoc::IsModified()
     // Without its view the document only has its own flag.
     if (!view)
         return FALSE;
-    return view->GetCtrl().Call(SCI_GETMODIFY) != 0 ? TRUE : FALSE;
+    return view->GetCtrl().GetModify() ? TRUE : FALSE;
 }
 
 void CScintillaDoc::DeleteContents()
@@ -59,8 +59,8 @@ BOOL CScintillaDoc::OnSaveDocument(LPCTSTR path)
     const BOOL saved = CDocument::OnSaveDocument(path);
     if (saved) {
         if (CScintillaView* view = FindEditorView()) {
-            view->GetCtrl().Call(SCI_SETSAVEPOINT);
-            view->GetCtrl().Call(SCI_SETREADONLY, 0);
+            view->GetCtrl().SetSavePoint();
+            view->GetCtrl().SetReadOnly(false);
         }
     }
     return saved;

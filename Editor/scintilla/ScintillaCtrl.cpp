@@ -42,17 +42,17 @@ wxStyledTextCtrl* CScintillaCtrl::GetStyledTextCtrl() const
 
 CString CScintillaCtrl::ReadSelectedText()
 {
-    const sptr_t end = Call(SCI_GETSELECTIONEND);
-    const sptr_t start = Call(SCI_GETSELECTIONSTART);
+    const Position end = GetSelectionEnd();
+    const Position start = GetSelectionStart();
     CString text;
-    if (end <= start && Call(SCI_GETSELECTIONMODE) == SC_SEL_STREAM)
+    if (end <= start && GetSelectionMode() == SC_SEL_STREAM)
         return text;
     // Asked without a buffer, the component reports the length it would
     // write including the NUL; a rectangular selection adds line ends.
-    const sptr_t needed = Call(SCI_GETSELTEXT, 0, 0);
-    const sptr_t plain = end - start + 1;
+    const Position needed = GetSelText(nullptr);
+    const Position plain = end - start + 1;
     text.resize(static_cast<std::size_t>(needed > plain ? needed : plain) + 1, '\0');
-    Call(SCI_GETSELTEXT, 0, reinterpret_cast<sptr_t>(text.data()));
+    GetSelText(text.data());
     text.resize(text.find('\0'));
     return text;
 }
@@ -62,7 +62,7 @@ CString CScintillaCtrl::ReadAllText(int length)
     if (length < 0)
         throw std::invalid_argument("ReadAllText: negative length");
     CString text(static_cast<std::size_t>(length) + 1, '\0');
-    Call(SCI_GETTEXT, static_cast<uptr_t>(length), reinterpret_cast<sptr_t>(text.data()));
+    GetText(length, text.data());
     text.resize(text.find('\0'));
     return text;
 }

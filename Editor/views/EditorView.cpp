@@ -64,11 +64,6 @@ constexpr FoldMarker kFoldMarkers[] = {
 
 constexpr int kFoldMargin = 2;
 
-sptr_t Text(const char* text)
-{
-    return reinterpret_cast<sptr_t>(text);
-}
-
 } // namespace
 
 CEditorView::CEditorView() = default;
@@ -85,67 +80,66 @@ BOOL CEditorView::PreCreateWindow(CREATESTRUCT& cs)
 
 void CEditorView::DefineStyle(int style, COLORREF foreground, LPCTSTR face)
 {
-    m_scintilla.Call(SCI_STYLESETFORE, style, foreground);
-    m_scintilla.Call(SCI_STYLESETBACK, style, kWhite);
-    m_scintilla.Call(SCI_STYLESETSIZE, style, 10);
+    m_scintilla.StyleSetFore(style, foreground);
+    m_scintilla.StyleSetBack(style, kWhite);
+    m_scintilla.StyleSetSize(style, 10);
     if (face)
-        m_scintilla.Call(SCI_STYLESETFONT, style, Text(face));
-    m_scintilla.SendMessage(SCI_SETKEYSUNICODE, 1, 0);
+        m_scintilla.StyleSetFont(style, face);
+    m_scintilla.SetKeysUnicode(true);
 }
 
 void CEditorView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    m_scintilla.Call(SCI_SETLEXER, SCLEX_CPP);
-    m_scintilla.Call(SCI_SETKEYWORDS, 0, Text(CppKeywords));
+    m_scintilla.SetLexer(SCLEX_CPP);
+    m_scintilla.SetKeyWords(0, CppKeywords);
     DefineStyle(STYLE_DEFAULT, kBlack, "Verdana");
-    m_scintilla.Call(SCI_STYLECLEARALL);
+    m_scintilla.StyleClearAll();
 
     // Room for four digits, fixed however many lines follow.
-    const sptr_t digitWidth = m_scintilla.Call(SCI_TEXTWIDTH, STYLE_LINENUMBER, Text("9"));
-    m_scintilla.Call(SCI_SETMARGINWIDTHN, 0, 4 * digitWidth);
+    const int digitWidth = m_scintilla.TextWidth(STYLE_LINENUMBER, "9");
+    m_scintilla.SetMarginWidthN(0, 4 * digitWidth);
 
-    m_scintilla.Call(SCI_SETUSETABS, 1);
-    m_scintilla.Call(SCI_SETTABINDENTS, 1);
-    m_scintilla.Call(SCI_SETTABWIDTH, 4);
+    m_scintilla.SetUseTabs(true);
+    m_scintilla.SetTabIndents(true);
+    m_scintilla.SetTabWidth(4);
     // New lines get CR LF, the scripts' line end; this build's component
     // would give LF and mix the two in a script edited here.
-    m_scintilla.Call(SCI_SETEOLMODE, SC_EOL_CRLF);
+    m_scintilla.SetEOLMode(SC_EOL_CRLF);
 
     for (const StyleColour& entry : kTextStyles)
         DefineStyle(entry.style, entry.foreground);
 
-    m_scintilla.Call(SCI_SETMARGINWIDTHN, kFoldMargin, 16);
-    m_scintilla.Call(SCI_SETMARGINSENSITIVEN, kFoldMargin, 1);
-    m_scintilla.Call(SCI_SETMARGINTYPEN, kFoldMargin, SC_MARGIN_SYMBOL);
-    m_scintilla.Call(SCI_SETMARGINMASKN, kFoldMargin, static_cast<sptr_t>(SC_MASK_FOLDERS));
-    m_scintilla.Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold"), Text("1"));
+    m_scintilla.SetMarginWidthN(kFoldMargin, 16);
+    m_scintilla.SetMarginSensitiveN(kFoldMargin, true);
+    m_scintilla.SetMarginTypeN(kFoldMargin, SC_MARGIN_SYMBOL);
+    m_scintilla.SetMarginMaskN(kFoldMargin, SC_MASK_FOLDERS);
+    m_scintilla.SetProperty("fold", "1");
 
     for (const FoldMarker& marker : kFoldMarkers) {
-        m_scintilla.Call(SCI_MARKERDEFINE, marker.number, marker.symbol);
-        m_scintilla.Call(SCI_MARKERSETFORE, marker.number, marker.foreground);
-        m_scintilla.Call(SCI_MARKERSETBACK, marker.number, marker.background);
+        m_scintilla.MarkerDefine(marker.number, marker.symbol);
+        m_scintilla.MarkerSetFore(marker.number, marker.foreground);
+        m_scintilla.MarkerSetBack(marker.number, marker.background);
     }
 
-    m_scintilla.Call(SCI_AUTOCSETSEPARATOR, 10);
-    m_scintilla.Call(SCI_SETMOUSEDWELLTIME, 1000);
+    m_scintilla.AutoCSetSeparator(10);
+    m_scintilla.SetMouseDwellTime(1000);
 }
 
 void CEditorView::NotifyCharAdded(SCNotification* notification)
 {
     if (notification->ch != '\n')
         return;
-    const sptr_t position = m_scintilla.Call(SCI_GETCURRENTPOS);
-    const sptr_t line = m_scintilla.Call(SCI_LINEFROMPOSITION, static_cast<uptr_t>(position));
+    const CScintillaCtrl::Line line = m_scintilla.LineFromPosition(m_scintilla.GetCurrentPos());
     if (line <= 0)
         return;
-    const sptr_t indent = m_scintilla.Call(SCI_GETLINEINDENTATION, static_cast<uptr_t>(line - 1));
-    const sptr_t tabWidth = m_scintilla.Call(SCI_GETTABWIDTH);
+    const int indent = m_scintilla.GetLineIndentation(line - 1);
+    const int tabWidth = m_scintilla.GetTabWidth();
     // A tab width of 0 cannot be set through the component; guard anyway.
-    const sptr_t tabs = tabWidth > 0 ? indent / tabWidth : 0;
-    const sptr_t spaces = indent - tabs * tabWidth;
-    for (sptr_t i = 0; i < tabs; ++i)
-        m_scintilla.Call(SCI_REPLACESEL, 0, Text("\t"));
-    for (sptr_t i = 0; i < spaces; ++i)
-        m_scintilla.Call(SCI_REPLACESEL, 0, Text(" "));
+    const int tabs = tabWidth > 0 ? indent / tabWidth : 0;
+    const int spaces = indent - tabs * tabWidth;
+    for (int i = 0; i < tabs; ++i)
+        m_scintilla.ReplaceSel("\t");
+    for (int i = 0; i < spaces; ++i)
+        m_scintilla.ReplaceSel(" ");
 }

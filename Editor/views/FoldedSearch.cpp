@@ -81,8 +81,7 @@ bool InsideCharacter(const unsigned char* text, long length, long at)
 
 bool IsWholeWord(CScintillaCtrl& control, long start, long end)
 {
-    return control.Call(SCI_WORDSTARTPOSITION, static_cast<uptr_t>(start), 1) == start &&
-           control.Call(SCI_WORDENDPOSITION, static_cast<uptr_t>(end), 1) == end;
+    return control.WordStartPosition(start, true) == start && control.WordEndPosition(end, true) == end;
 }
 
 }  // namespace
@@ -90,17 +89,16 @@ bool IsWholeWord(CScintillaCtrl& control, long start, long end)
 bool SearchesFolded(CScintillaCtrl& control, int searchFlags, const char* findText)
 {
     return findText && !(searchFlags & (SCFIND_MATCHCASE | SCFIND_REGEXP)) && HasNonAscii(findText) &&
-           control.Call(SCI_GETCODEPAGE) == SC_CP_UTF8;
+           control.GetCodePage() == SC_CP_UTF8;
 }
 
 long FindTextInRange(CScintillaCtrl& control, int searchFlags, Sci_TextToFind& find)
 {
     if (!SearchesFolded(control, searchFlags, find.lpstrText))
-        return static_cast<long>(
-            control.Call(SCI_FINDTEXT, static_cast<uptr_t>(searchFlags), reinterpret_cast<sptr_t>(&find)));
+        return static_cast<long>(control.FindText(searchFlags, find));
 
-    const long length = static_cast<long>(control.Call(SCI_GETLENGTH));
-    const auto* text = reinterpret_cast<const unsigned char*>(control.Call(SCI_GETCHARACTERPOINTER));
+    const long length = static_cast<long>(control.GetLength());
+    const auto* text = reinterpret_cast<const unsigned char*>(control.GetCharacterPointer());
     const auto* needle = reinterpret_cast<const unsigned char*>(find.lpstrText);
     const std::size_t needleLength = std::strlen(find.lpstrText);
     const bool backwards = find.chrg.cpMin > find.chrg.cpMax;

@@ -122,8 +122,8 @@ void CScintillaView::OnDestroy()
 
 void CScintillaView::ClearText()
 {
-    m_scintilla.Call(SCI_CLEARALL);
-    m_scintilla.Call(SCI_EMPTYUNDOBUFFER);
+    m_scintilla.ClearAll();
+    m_scintilla.EmptyUndoBuffer();
 }
 
 LRESULT CScintillaView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -9,28 +9,28 @@ namespace {
 
 bool HasSelection(const CScintillaCtrl& control)
 {
-    return control.Call(SCI_GETSELECTIONSTART) != control.Call(SCI_GETSELECTIONEND);
+    return control.GetSelectionStart() != control.GetSelectionEnd();
 }
 
 bool CanPaste(const CScintillaCtrl& control)
 {
-    return control.Call(SCI_CANPASTE) != 0;
+    return control.CanPaste();
 }
 
 bool CanClear(const CScintillaCtrl& control)
 {
-    const sptr_t length = control.Call(SCI_GETTEXTLENGTH);
-    return length != 0 && control.Call(SCI_GETSELECTIONSTART) != length;
+    const CScintillaCtrl::Position length = control.GetTextLength();
+    return length != 0 && control.GetSelectionStart() != length;
 }
 
 bool HasText(const CScintillaCtrl& control)
 {
-    return control.Call(SCI_GETTEXTLENGTH) != 0;
+    return control.GetTextLength() != 0;
 }
 
 bool CanRepeat(const CScintillaCtrl& control)
 {
-    return control.Call(SCI_GETLENGTH) != 0 && !FindReplaceState.findText.empty();
+    return control.GetLength() != 0 && !FindReplaceState.findText.empty();
 }
 
 } // namespace
@@ -52,12 +52,12 @@ void CScintillaView::OnUpdateNeedClear(wxUpdateUIEvent& event)
 
 void CScintillaView::OnUpdateEditUndo(wxUpdateUIEvent& event)
 {
-    event.Enable(m_scintilla.Call(SCI_CANUNDO) != 0);
+    event.Enable(m_scintilla.CanUndo());
 }
 
 void CScintillaView::OnUpdateEditRedo(wxUpdateUIEvent& event)
 {
-    event.Enable(m_scintilla.Call(SCI_CANREDO) != 0);
+    event.Enable(m_scintilla.CanRedo());
 }
 
 void CScintillaView::OnUpdateNeedText(wxUpdateUIEvent& event)
@@ -73,43 +73,43 @@ void CScintillaView::OnUpdateNeedFind(wxUpdateUIEvent& event)
 void CScintillaView::OnEditCut(wxCommandEvent&)
 {
     if (HasSelection(m_scintilla))
-        m_scintilla.Call(SCI_CUT);
+        m_scintilla.Cut();
 }
 
 void CScintillaView::OnEditCopy(wxCommandEvent&)
 {
     if (HasSelection(m_scintilla))
-        m_scintilla.Call(SCI_COPY);
+        m_scintilla.Copy();
 }
 
 void CScintillaView::OnEditPaste(wxCommandEvent&)
 {
     if (CanPaste(m_scintilla))
-        m_scintilla.Call(SCI_PASTE);
+        m_scintilla.Paste();
 }
 
 void CScintillaView::OnEditClear(wxCommandEvent&)
 {
     if (CanClear(m_scintilla))
-        m_scintilla.Call(SCI_CLEAR);
+        m_scintilla.Clear();
 }
 
 void CScintillaView::OnEditUndo(wxCommandEvent&)
 {
-    if (m_scintilla.Call(SCI_CANUNDO))
-        m_scintilla.Call(SCI_UNDO);
+    if (m_scintilla.CanUndo())
+        m_scintilla.Undo();
 }
 
 void CScintillaView::OnEditRedo(wxCommandEvent&)
 {
-    if (m_scintilla.Call(SCI_CANREDO))
-        m_scintilla.Call(SCI_REDO);
+    if (m_scintilla.CanRedo())
+        m_scintilla.Redo();
 }
 
 void CScintillaView::OnEditSelectAll(wxCommandEvent&)
 {
     if (HasText(m_scintilla))
-        m_scintilla.Call(SCI_SELECTALL);
+        m_scintilla.SelectAll();
 }
 
 void CScintillaView::OnEditFind(wxCommandEvent&)

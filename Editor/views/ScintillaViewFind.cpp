@@ -1,6 +1,6 @@
 // Find and replace of the editor view: the shared modeless dialog, searching
 // from the selection without wrapping around, and replacing one match or all.
-#include <cstring>
+#include <string_view>
 
 #include <wx/settings.h>
 #include <wx/window.h>
@@ -155,16 +155,16 @@ BOOL CScintillaView::SearchWithWaitCursor(LPCTSTR findText, BOOL searchDown, BOO
 BOOL CScintillaView::SearchAndSelect(LPCTSTR findText, BOOL searchDown, BOOL matchCase, BOOL wholeWord,
                                      BOOL regularExpression)
 {
-    const long start = static_cast<long>(m_scintilla.Call(SCI_GETSELECTIONSTART));
-    const long end = static_cast<long>(m_scintilla.Call(SCI_GETSELECTIONEND));
+    const long start = static_cast<long>(m_scintilla.GetSelectionStart());
+    const long end = static_cast<long>(m_scintilla.GetSelectionEnd());
     Sci_TextToFind find{};
     find.lpstrText = findText;
     if (searchDown) {
         // With a selection the search starts one character after its start,
         // so overlapping matches are found. A character is a whole UTF-8
         // sequence here, never half of one.
-        find.chrg.cpMin = start == end ? start : static_cast<long>(m_scintilla.Call(SCI_POSITIONAFTER, start));
-        find.chrg.cpMax = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
+        find.chrg.cpMin = start == end ? start : static_cast<long>(m_scintilla.PositionAfter(start));
+        find.chrg.cpMax = static_cast<long>(m_scintilla.GetLength());
     } else {
         // Backwards from the selection's start: a match that ends where the
         // selection begins is the previous one and is found.
@@ -178,15 +178,15 @@ long CScintillaView::FindRangeAndSelect(int searchFlags, Sci_TextToFind& find)
 {
     const long found = FindTextInRange(m_scintilla, searchFlags, find);
     if (found != -1)
-        m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(find.chrgText.cpMin), find.chrgText.cpMax);
+        m_scintilla.SetSel(find.chrgText.cpMin, find.chrgText.cpMax);
     return found;
 }
 
 BOOL CScintillaView::SelectionMatches(LPCTSTR findText, BOOL matchCase, BOOL wholeWord, BOOL regularExpression)
 {
-    const sptr_t start = m_scintilla.Call(SCI_GETSELECTIONSTART);
-    const sptr_t end = m_scintilla.Call(SCI_GETSELECTIONEND);
-    const std::size_t length = std::strlen(findText);
+    const CScintillaCtrl::Position start = m_scintilla.GetSelectionStart();
+    const CScintillaCtrl::Position end = m_scintilla.GetSelectionEnd();
+    const std::string_view text = findText;
     const int flags = SearchFlags(matchCase, wholeWord, regularExpression);
     if (SearchesFolded(m_scintilla, flags, findText)) {
         // Letters of other cases may differ in their byte lengths.
@@ -196,14 +196,12 @@ BOOL CScintillaView::SelectionMatches(LPCTSTR findText, BOOL matchCase, BOOL who
         find.lpstrText = findText;
         return FindTextInRange(m_scintilla, flags, find) == start && find.chrgText.cpMax == end ? TRUE : FALSE;
     }
-    if (!regularExpression && static_cast<std::size_t>(end - start) != length)
+    if (!regularExpression && static_cast<std::size_t>(end - start) != text.size())
         return FALSE;
-    m_scintilla.Call(SCI_SETSEARCHFLAGS, static_cast<uptr_t>(flags));
-    m_scintilla.Call(SCI_TARGETFROMSELECTION);
-    const sptr_t found = m_scintilla.Call(SCI_SEARCHINTARGET, length, reinterpret_cast<sptr_t>(findText));
-    return found >= 0 && m_scintilla.Call(SCI_GETTARGETSTART) == start && m_scintilla.Call(SCI_GETTARGETEND) == end
-               ? TRUE
-               : FALSE;
+    m_scintilla.SetSearchFlags(flags);
+    m_scintilla.TargetFromSelection();
+    const CScintillaCtrl::Position found = m_scintilla.SearchInTarget(text);
+    return found >= 0 && m_scintilla.GetTargetStart() == start && m_scintilla.GetTargetEnd() == end ? TRUE : FALSE;
 }
 
 namespace {
@@ -214,12 +212,12 @@ namespace {
 void ReplaceSelectedMatch(CScintillaCtrl& control, LPCTSTR replaceText, BOOL regularExpression)
 {
     if (regularExpression) {
-        control.Call(SCI_TARGETFROMSELECTION);
-        control.Call(SCI_REPLACETARGETRE, std::strlen(replaceText), reinterpret_cast<sptr_t>(replaceText));
-        const sptr_t insertedStart = control.Call(SCI_GETTARGETSTART);
-        control.Call(SCI_SETSEL, static_cast<uptr_t>(insertedStart), insertedStart);
+        control.TargetFromSelection();
+        control.ReplaceTargetRE(replaceText);
+        const CScintillaCtrl::Position insertedStart = control.GetTargetStart();
+        control.SetSel(insertedStart, insertedStart);
     } else {
-        control.Call(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(replaceText));
+        control.ReplaceSel(replaceText);
     }
 }
 
@@ -254,8 +252,8 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
         return;
 
     CWaitCursor wait;
-    m_scintilla.Call(SCI_SETSEL, 0, 0);
-    m_scintilla.SendMessage(SCI_HIDESELECTION, 1);
+    m_scintilla.SetSel(0, 0);
+    m_scintilla.HideSelection(true);
 
     // The matches are found and replaced through the target, not the
     // selection: every selected range would be offered as the desktop's
@@ -264,54 +262,54 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
     // the text produced and the one undo step per replacement are those of
     // selecting each match and replacing the selection.
     const int flags = SearchFlags(matchCase, wholeWord, regularExpression);
-    const std::size_t replacementLength = std::strlen(replacement.c_str());
+    const std::string_view replacementText = replacement.c_str();
     // End of the text inserted by the last replacement, -1 before the first.
     // An empty match right there is not taken: the search steps one
     // character on, so that an expression that matches empty text (^, x*)
     // replaces once per place and the loop ends.
-    sptr_t lastEnd = -1;
-    sptr_t searchFrom = 0;
+    CScintillaCtrl::Position lastEnd = -1;
+    CScintillaCtrl::Position searchFrom = 0;
     bool anyFound = false;
     for (;;) {
         Sci_TextToFind find{};
         find.lpstrText = text.c_str();
         find.chrg.cpMin = static_cast<long>(searchFrom);
-        find.chrg.cpMax = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
+        find.chrg.cpMax = static_cast<long>(m_scintilla.GetLength());
         if (FindTextInRange(m_scintilla, flags, find) == -1)
             break;
         anyFound = true;
-        const sptr_t matchStart = find.chrgText.cpMin;
-        const sptr_t matchEnd = find.chrgText.cpMax;
+        const CScintillaCtrl::Position matchStart = find.chrgText.cpMin;
+        const CScintillaCtrl::Position matchEnd = find.chrgText.cpMax;
         if (matchStart == matchEnd && matchStart == lastEnd) {
-            if (matchStart >= m_scintilla.Call(SCI_GETLENGTH))
+            if (matchStart >= m_scintilla.GetLength())
                 break;
-            searchFrom = m_scintilla.Call(SCI_POSITIONAFTER, static_cast<uptr_t>(matchStart));
+            searchFrom = m_scintilla.PositionAfter(matchStart);
             lastEnd = -1;
             continue;
         }
-        m_scintilla.Call(SCI_SETTARGETSTART, static_cast<uptr_t>(matchStart));
-        m_scintilla.Call(SCI_SETTARGETEND, static_cast<uptr_t>(matchEnd));
-        const sptr_t lengthBefore = m_scintilla.Call(SCI_GETLENGTH);
+        m_scintilla.SetTargetStart(matchStart);
+        m_scintilla.SetTargetEnd(matchEnd);
+        const CScintillaCtrl::Position lengthBefore = m_scintilla.GetLength();
         // A regular expression's replacement substitutes the groups of the
         // search just made.
-        const sptr_t inserted = m_scintilla.Call(regularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET,
-                                                 replacementLength, reinterpret_cast<sptr_t>(replacement.c_str()));
+        const CScintillaCtrl::Position inserted = regularExpression ? m_scintilla.ReplaceTargetRE(replacementText)
+                                                                    : m_scintilla.ReplaceTarget(replacementText);
         // A replacement the component refused (a text made read-only
         // meanwhile) leaves the match in place, and it would be found again
         // for ever: stop at the first one that did not take.
-        if (m_scintilla.Call(SCI_GETLENGTH) != lengthBefore - (matchEnd - matchStart) + inserted ||
-            m_scintilla.Call(SCI_GETTARGETEND) - m_scintilla.Call(SCI_GETTARGETSTART) != inserted) {
+        if (m_scintilla.GetLength() != lengthBefore - (matchEnd - matchStart) + inserted ||
+            m_scintilla.GetTargetEnd() - m_scintilla.GetTargetStart() != inserted) {
             searchFrom = matchStart;
             break;
         }
-        lastEnd = m_scintilla.Call(SCI_GETTARGETEND);
+        lastEnd = m_scintilla.GetTargetEnd();
         searchFrom = lastEnd;
     }
     // The caret ends after the last inserted text, nothing selected.
     if (anyFound)
-        m_scintilla.Call(SCI_SETSEL, static_cast<uptr_t>(searchFrom), searchFrom);
+        m_scintilla.SetSel(searchFrom, searchFrom);
 
-    m_scintilla.SendMessage(SCI_HIDESELECTION, 0);
+    m_scintilla.HideSelection(false);
     if (!anyFound)
         ReportNotFound(text.c_str(), TRUE, matchCase, wholeWord, regularExpression, TRUE);
 }
@@ -320,7 +318,7 @@ bool CScintillaView::RefuseReadOnlyReplace()
 {
     // The component refuses every change to a read-only text: nothing to
     // replace, and Replace All would find the same match again and again.
-    if (!m_scintilla.Call(SCI_GETREADONLY))
+    if (!m_scintilla.GetReadOnly())
         return false;
     MessageBeep(MB_ICONHAND);
     return true;
@@ -332,9 +330,9 @@ void CScintillaView::MoveFindDialogClear()
     HWND viewWindow = GetSafeHwnd();
     if (!dialog || !viewWindow)
         return;
-    const sptr_t position = m_scintilla.Call(SCI_GETSELECTIONSTART);
-    const int x = static_cast<int>(m_scintilla.Call(SCI_POINTXFROMPOSITION, 0, position));
-    const int y = static_cast<int>(m_scintilla.Call(SCI_POINTYFROMPOSITION, 0, position));
+    const CScintillaCtrl::Position position = m_scintilla.GetSelectionStart();
+    const int x = m_scintilla.PointXFromPosition(position);
+    const int y = m_scintilla.PointYFromPosition(position);
     const wxPoint point = viewWindow->ClientToScreen(wxPoint(x, y));
 
     wxRect rect = dialog->GetScreenRect();

@@ -1,4 +1,5 @@
-// The control wrapper: creation and the direct path, and the two text readers.
+// The control wrapper: creation and the direct path, the two text readers,
+// and the typed calls where signs and roads matter.
 #include <stdexcept>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include <wx/stc/stc.h>
 #include <wx/wx.h>
 
+#include "DirectCallCounter.h"
 #include "EditorFixture.h"
 #include "scintilla/ScintillaCtrl.h"
 #include "scintilla/ScintillaWindowClass.h"
@@ -113,6 +115,99 @@ TEST_F(ScintillaCtrlTest, ReadSelectedTextKeepsHighBytes)
     SetBytes("a\x80\xFE" "b");
     m_ctrl.Call(SCI_SETSEL, 1, 3);
     EXPECT_EQ(m_ctrl.ReadSelectedText(), "\x80\xFE");
+}
+
+TEST_F(ScintillaCtrlTest, TypedCallsKeepSignsAndWidths)
+{
+    SetBytes("alpha beta");
+    // Anchor after caret: the selection is still start <= end.
+    m_ctrl.SetSel(8, 2);
+    EXPECT_EQ(m_ctrl.GetSelectionStart(), 2);
+    EXPECT_EQ(m_ctrl.GetSelectionEnd(), 8);
+    EXPECT_EQ(m_ctrl.GetCurrentPos(), 2);
+    // A caret of -1 means the end of the text.
+    m_ctrl.SetSel(0, -1);
+    EXPECT_EQ(m_ctrl.GetSelectionEnd(), 10);
+
+    // Not found is -1, not a huge unsigned value, in both directions.
+    Sci_TextToFind forward{{0, 10}, "gamma", {}};
+    EXPECT_EQ(m_ctrl.FindText(0, forward), -1);
+    Sci_TextToFind backward{{10, 0}, "a", {}};
+    EXPECT_EQ(m_ctrl.FindText(0, backward), 9);
+    EXPECT_EQ(backward.chrgText.cpMax, 10);
+
+    // The fold mask has its top bit set; it comes back as it went in.
+    m_ctrl.SetMarginMaskN(2, SC_MASK_FOLDERS);
+    EXPECT_EQ(m_ctrl.GetMarginMaskN(2), SC_MASK_FOLDERS);
+}
+
+TEST_F(ScintillaCtrlTest, TextsWithLengthsPassTheirNulBytes)
+{
+    const std::string bytes("a\0b\0", 4);
+    m_ctrl.ClearAll();
+    m_ctrl.AddText(bytes);
+    EXPECT_EQ(m_ctrl.GetLength(), 4);
+    m_ctrl.SetTargetStart(1);
+    m_ctrl.SetTargetEnd(3);
+    EXPECT_EQ(m_ctrl.ReplaceTarget(std::string_view("\0\0\0", 3)), 3);
+    EXPECT_EQ(std::string(m_ctrl.GetCharacterPointer(), 6), std::string("a\0\0\0\0", 6));
+}
+
+TEST_F(ScintillaCtrlTest, OnlyTheWindowMessagesBypassTheDirectPath)
+{
+    SetBytes("abc");
+    DirectCallCounter counter(m_ctrl);
+    m_ctrl.HideSelection(true);
+    m_ctrl.HideSelection(false);
+    m_ctrl.SetKeysUnicode(true);
+    EXPECT_EQ(counter.Count(SCI_HIDESELECTION), 0);
+    EXPECT_EQ(counter.Count(SCI_SETKEYSUNICODE), 0);
+    m_ctrl.GetLength();
+    m_ctrl.SetSel(0, 1);
+    EXPECT_EQ(counter.Count(SCI_GETLENGTH), 1);
+    EXPECT_EQ(counter.Count(SCI_SETSEL), 1);
+}
+
+TEST_F(ScintillaCtrlTest, UndoGroupIsOneStepHoweverItsScopeEnds)
+{
+    // Two insertions far apart, which the component never merges by itself.
+    auto editBothEnds = [this] {
+        m_ctrl.GotoPos(0);
+        m_ctrl.ReplaceSel("<");
+        m_ctrl.GotoPos(m_ctrl.GetLength());
+        m_ctrl.ReplaceSel(">");
+    };
+    SetBytes("text");
+    m_ctrl.EmptyUndoBuffer();
+    editBothEnds();
+    m_ctrl.Undo();
+    EXPECT_EQ(m_ctrl.ReadAllText(16), "<text");
+
+    SetBytes("text");
+    m_ctrl.EmptyUndoBuffer();
+    {
+        const CScintillaCtrl::UndoGroup group(m_ctrl);
+        editBothEnds();
+    }
+    m_ctrl.Undo();
+    EXPECT_EQ(m_ctrl.ReadAllText(16), "text");
+    EXPECT_FALSE(m_ctrl.CanUndo());
+
+    // Left by an exception, the group still ends: a later edit is a step of its own.
+    SetBytes("text");
+    m_ctrl.EmptyUndoBuffer();
+    try {
+        const CScintillaCtrl::UndoGroup group(m_ctrl);
+        editBothEnds();
+        throw std::runtime_error("midway");
+    } catch (const std::runtime_error&) {
+    }
+    m_ctrl.GotoPos(1);
+    m_ctrl.ReplaceSel("!");
+    m_ctrl.Undo();
+    EXPECT_EQ(m_ctrl.ReadAllText(16), "<text>");
+    m_ctrl.Undo();
+    EXPECT_EQ(m_ctrl.ReadAllText(16), "text");
 }
 
 } // namespace
