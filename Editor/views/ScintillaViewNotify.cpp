@@ -2,42 +2,55 @@
 // control reports them as wxStyledTextEvents; they are turned back into the
 // component's notification records and go through OnNotify / OnCommand.
 #include <string>
-#include <utility>
 
 #include <wx/stc/stc.h>
 
-#include "views/ScintillaView.h"
+#include "views/NotificationRoutes.h"
+
+std::span<const NotificationRoute> NotificationRoutes()
+{
+    // Built on first use: the wx event types are the toolkit's globals.
+    static const NotificationRoute routes[] = {
+        {wxEVT_STC_STYLENEEDED, SCN_STYLENEEDED, &CScintillaView::NotifyStyleNeeded},
+        {wxEVT_STC_CHARADDED, SCN_CHARADDED, &CScintillaView::NotifyCharAdded},
+        {wxEVT_STC_SAVEPOINTREACHED, SCN_SAVEPOINTREACHED, &CScintillaView::NotifySavePointReached},
+        {wxEVT_STC_SAVEPOINTLEFT, SCN_SAVEPOINTLEFT, &CScintillaView::NotifySavePointLeft},
+        {wxEVT_STC_ROMODIFYATTEMPT, SCN_MODIFYATTEMPTRO, &CScintillaView::NotifyModifyAttemptReadOnly},
+        {wxEVT_STC_DOUBLECLICK, SCN_DOUBLECLICK, &CScintillaView::NotifyDoubleClick},
+        {wxEVT_STC_UPDATEUI, SCN_UPDATEUI, &CScintillaView::NotifyUpdateUI},
+        {wxEVT_STC_MODIFIED, SCN_MODIFIED, &CScintillaView::NotifyModified},
+        {wxEVT_STC_MACRORECORD, SCN_MACRORECORD, &CScintillaView::NotifyMacroRecord},
+        {wxEVT_STC_MARGINCLICK, SCN_MARGINCLICK, &CScintillaView::NotifyMarginClick},
+        {wxEVT_STC_NEEDSHOWN, SCN_NEEDSHOWN, &CScintillaView::NotifyNeedShown},
+        {wxEVT_STC_PAINTED, SCN_PAINTED, &CScintillaView::NotifyPainted},
+        {wxEVT_STC_USERLISTSELECTION, SCN_USERLISTSELECTION, &CScintillaView::NotifyUserListSelection},
+        {wxEVT_STC_DWELLSTART, SCN_DWELLSTART, &CScintillaView::NotifyDwellStart},
+        {wxEVT_STC_DWELLEND, SCN_DWELLEND, &CScintillaView::NotifyDwellEnd},
+        {wxEVT_STC_ZOOM, SCN_ZOOM, &CScintillaView::NotifyZoom},
+        {wxEVT_STC_HOTSPOT_CLICK, SCN_HOTSPOTCLICK, &CScintillaView::NotifyHotSpotClick},
+        {wxEVT_STC_HOTSPOT_DCLICK, SCN_HOTSPOTDOUBLECLICK, &CScintillaView::NotifyHotSpotDoubleClick},
+        {wxEVT_STC_CALLTIP_CLICK, SCN_CALLTIPCLICK, &CScintillaView::NotifyCallTipClick},
+        {wxEVT_STC_AUTOCOMP_SELECTION, SCN_AUTOCSELECTION, &CScintillaView::NotifyAutoCSelection},
+        {wxEVT_STC_INDICATOR_CLICK, SCN_INDICATORCLICK, nullptr},
+        {wxEVT_STC_INDICATOR_RELEASE, SCN_INDICATORRELEASE, nullptr},
+        {wxEVT_STC_AUTOCOMP_CANCELLED, SCN_AUTOCCANCELLED, nullptr},
+        {wxEVT_STC_AUTOCOMP_CHAR_DELETED, SCN_AUTOCCHARDELETED, nullptr},
+        {wxEVT_STC_HOTSPOT_RELEASE_CLICK, SCN_HOTSPOTRELEASECLICK, nullptr},
+    };
+    return routes;
+}
+
+std::span<const CommandNotificationRoute> CommandNotificationRoutes()
+{
+    static const CommandNotificationRoute routes[] = {
+        {wxEVT_STC_CHANGE, SCEN_CHANGE, &CScintillaView::NotifyEditChange, false},
+        {wxEVT_SET_FOCUS, SCEN_SETFOCUS, &CScintillaView::NotifyEditSetFocus, true},
+        {wxEVT_KILL_FOCUS, SCEN_KILLFOCUS, &CScintillaView::NotifyEditKillFocus, true},
+    };
+    return routes;
+}
 
 namespace {
-
-// The wx event of each notification that reaches OnNotify.
-const std::pair<wxEventType, UINT> kNotificationEvents[] = {
-    {wxEVT_STC_STYLENEEDED, SCN_STYLENEEDED},
-    {wxEVT_STC_CHARADDED, SCN_CHARADDED},
-    {wxEVT_STC_SAVEPOINTREACHED, SCN_SAVEPOINTREACHED},
-    {wxEVT_STC_SAVEPOINTLEFT, SCN_SAVEPOINTLEFT},
-    {wxEVT_STC_ROMODIFYATTEMPT, SCN_MODIFYATTEMPTRO},
-    {wxEVT_STC_DOUBLECLICK, SCN_DOUBLECLICK},
-    {wxEVT_STC_UPDATEUI, SCN_UPDATEUI},
-    {wxEVT_STC_MODIFIED, SCN_MODIFIED},
-    {wxEVT_STC_MACRORECORD, SCN_MACRORECORD},
-    {wxEVT_STC_MARGINCLICK, SCN_MARGINCLICK},
-    {wxEVT_STC_NEEDSHOWN, SCN_NEEDSHOWN},
-    {wxEVT_STC_PAINTED, SCN_PAINTED},
-    {wxEVT_STC_USERLISTSELECTION, SCN_USERLISTSELECTION},
-    {wxEVT_STC_DWELLSTART, SCN_DWELLSTART},
-    {wxEVT_STC_DWELLEND, SCN_DWELLEND},
-    {wxEVT_STC_ZOOM, SCN_ZOOM},
-    {wxEVT_STC_HOTSPOT_CLICK, SCN_HOTSPOTCLICK},
-    {wxEVT_STC_HOTSPOT_DCLICK, SCN_HOTSPOTDOUBLECLICK},
-    {wxEVT_STC_CALLTIP_CLICK, SCN_CALLTIPCLICK},
-    {wxEVT_STC_AUTOCOMP_SELECTION, SCN_AUTOCSELECTION},
-    {wxEVT_STC_INDICATOR_CLICK, SCN_INDICATORCLICK},
-    {wxEVT_STC_INDICATOR_RELEASE, SCN_INDICATORRELEASE},
-    {wxEVT_STC_AUTOCOMP_CANCELLED, SCN_AUTOCCANCELLED},
-    {wxEVT_STC_AUTOCOMP_CHAR_DELETED, SCN_AUTOCCHARDELETED},
-    {wxEVT_STC_HOTSPOT_RELEASE_CLICK, SCN_HOTSPOTRELEASECLICK},
-};
 
 void FillNotification(SCNotification& record, const wxStyledTextEvent& event, const std::string& text)
 {
@@ -70,8 +83,9 @@ void CScintillaView::BindControlEvents()
     wxStyledTextCtrl* control = m_scintilla.GetStyledTextCtrl();
     if (!control)
         return;
-    for (const auto& [eventType, code] : kNotificationEvents) {
-        control->Bind(wxEventTypeTag<wxStyledTextEvent>(eventType), [this, code = code](wxStyledTextEvent& event) {
+    for (const NotificationRoute& route : NotificationRoutes()) {
+        const UINT code = route.code;
+        control->Bind(wxEventTypeTag<wxStyledTextEvent>(route.event), [this, code](wxStyledTextEvent& event) {
             SCNotification record;
             record.nmhdr.hwndFrom = m_scintilla.GetSafeHwnd();
             record.nmhdr.idFrom = 0;
@@ -85,27 +99,24 @@ void CScintillaView::BindControlEvents()
         });
     }
     const LPARAM source = reinterpret_cast<LPARAM>(m_scintilla.GetSafeHwnd());
-    control->Bind(wxEVT_STC_CHANGE, [this, source](wxStyledTextEvent&) {
-        OnCommand(MAKEWPARAM(0, SCEN_CHANGE), source);
-    });
-    control->Bind(wxEVT_SET_FOCUS, [this, source](wxFocusEvent& event) {
-        event.Skip();
-        OnCommand(MAKEWPARAM(0, SCEN_SETFOCUS), source);
-    });
-    control->Bind(wxEVT_KILL_FOCUS, [this, source](wxFocusEvent& event) {
-        event.Skip();
-        OnCommand(MAKEWPARAM(0, SCEN_KILLFOCUS), source);
-    });
+    for (const CommandNotificationRoute& route : CommandNotificationRoutes()) {
+        control->Bind(wxEventTypeTag<wxEvent>(route.event),
+                      [this, source, code = route.code, passOn = route.passOn](wxEvent& event) {
+                          if (passOn)
+                              event.Skip();
+                          OnCommand(MAKEWPARAM(0, code), source);
+                      });
+    }
 }
 
 BOOL CScintillaView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == m_scintilla.GetSafeHwnd()) {
-        switch (HIWORD(wParam)) {
-        case SCEN_CHANGE: NotifyEditChange(); break;
-        case SCEN_SETFOCUS: NotifyEditSetFocus(); break;
-        case SCEN_KILLFOCUS: NotifyEditKillFocus(); break;
-        default: break;
+        for (const CommandNotificationRoute& route : CommandNotificationRoutes()) {
+            if (route.code == HIWORD(wParam)) {
+                (this->*route.operation)();
+                break;
+            }
         }
         return TRUE;
     }
@@ -118,36 +129,20 @@ BOOL CScintillaView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (!header || header->hwndFrom != m_scintilla.GetSafeHwnd() || !header->hwndFrom)
         return CView::OnNotify(wParam, lParam, result);
     auto* notification = reinterpret_cast<SCNotification*>(lParam);
-    switch (header->code) {
-    case SCN_STYLENEEDED: NotifyStyleNeeded(notification); break;
-    case SCN_CHARADDED: NotifyCharAdded(notification); break;
-    case SCN_SAVEPOINTREACHED: NotifySavePointReached(notification); break;
-    case SCN_SAVEPOINTLEFT: NotifySavePointLeft(notification); break;
-    case SCN_MODIFYATTEMPTRO: NotifyModifyAttemptReadOnly(notification); break;
-    case SCN_DOUBLECLICK: NotifyDoubleClick(notification); break;
-    case SCN_UPDATEUI: NotifyUpdateUI(notification); break;
-    case SCN_MODIFIED: NotifyModified(notification); break;
-    case SCN_MACRORECORD: NotifyMacroRecord(notification); break;
-    case SCN_MARGINCLICK: NotifyMarginClick(notification); break;
-    case SCN_NEEDSHOWN: NotifyNeedShown(notification); break;
-    case SCN_PAINTED: NotifyPainted(notification); break;
-    case SCN_USERLISTSELECTION: NotifyUserListSelection(notification); break;
-    case SCN_DWELLSTART: NotifyDwellStart(notification); break;
-    case SCN_DWELLEND: NotifyDwellEnd(notification); break;
-    case SCN_ZOOM: NotifyZoom(notification); break;
-    case SCN_HOTSPOTCLICK: NotifyHotSpotClick(notification); break;
-    case SCN_HOTSPOTDOUBLECLICK: NotifyHotSpotDoubleClick(notification); break;
-    case SCN_CALLTIPCLICK: NotifyCallTipClick(notification); break;
-    case SCN_AUTOCSELECTION: NotifyAutoCSelection(notification); break;
-    default: break; // consumed without an operation
+    // A code without a route, or a route without an operation, is consumed.
+    for (const NotificationRoute& route : NotificationRoutes()) {
+        if (route.code == header->code) {
+            if (route.operation)
+                (this->*route.operation)(notification);
+            break;
+        }
     }
     return TRUE;
 }
 
 void CScintillaView::NotifyMarginClick(SCNotification* notification)
 {
-    const sptr_t line = m_scintilla.Call(SCI_LINEFROMPOSITION, static_cast<uptr_t>(notification->position));
-    m_scintilla.Call(SCI_TOGGLEFOLD, static_cast<uptr_t>(line));
+    m_scintilla.ToggleFold(m_scintilla.LineFromPosition(notification->position));
 }
 
 void CScintillaView::NotifyStyleNeeded(SCNotification*) {}
