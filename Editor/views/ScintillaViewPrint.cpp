@@ -63,7 +63,7 @@ Band MeasureBand(CDC* dc, const std::string& text)
 
 BOOL CScintillaView::OnPreparePrinting(CPrintInfo* info)
 {
-    if (m_scintilla.Call(SCI_GETSELECTIONSTART) != m_scintilla.Call(SCI_GETSELECTIONEND)) {
+    if (m_scintilla.GetSelectionStart() != m_scintilla.GetSelectionEnd()) {
         info->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
         info->m_pPD->m_pd.Flags |= PD_SELECTION;
     }
@@ -73,7 +73,7 @@ BOOL CScintillaView::OnPreparePrinting(CPrintInfo* info)
 void CScintillaView::OnBeginPrinting(CDC*, CPrintInfo* info)
 {
     const bool selection = (info->m_pPD->m_pd.Flags & PD_SELECTION) != 0;
-    m_pageStarts.push_back(selection ? static_cast<std::int32_t>(m_scintilla.Call(SCI_GETSELECTIONSTART)) : 0);
+    m_pageStarts.push_back(selection ? static_cast<std::int32_t>(m_scintilla.GetSelectionStart()) : 0);
 }
 
 void CScintillaView::OnPrepareDC(CDC* dc, CPrintInfo* info)
@@ -121,8 +121,8 @@ void CScintillaView::OnPrint(CDC* dc, CPrintInfo* info)
         return;
     const long start = m_pageStarts[index];
     const long end = (info->m_pPD->m_pd.Flags & PD_SELECTION)
-                         ? static_cast<long>(m_scintilla.Call(SCI_GETSELECTIONEND))
-                         : static_cast<long>(m_scintilla.Call(SCI_GETTEXTLENGTH));
+                         ? static_cast<long>(m_scintilla.GetSelectionEnd())
+                         : static_cast<long>(m_scintilla.GetTextLength());
     const long next = PrintOnePage(dc, info, start, end);
     // A page that takes in no text at all (margins that leave no room for a
     // line) would repeat forever: it is the last one.
@@ -156,7 +156,7 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
         DrawPageHeader(dc, info, page);
     if (m_printFooter)
         DrawPageFooter(dc, info, page);
-    return static_cast<long>(m_scintilla.Call(SCI_FORMATRANGE, 1, reinterpret_cast<sptr_t>(&page)));
+    return static_cast<long>(m_scintilla.FormatRange(true, page));
 }
 
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)
