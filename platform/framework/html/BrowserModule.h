@@ -1,0 +1,22 @@
+// Finds and loads the browser module beside the program, once per run.
+#pragma once
+
+#include <string>
+
+#include "html/BrowserWidget.h"
+
+namespace quillaby::html {
+
+struct BrowserModule {
+  CreateBrowserFunction create = nullptr;  // null when the module cannot be used
+  std::string error;                        // why not, for the user
+};
+
+// The module in the folder of the program that runs this code. The first
+// call loads it; later calls return the same answer.
+const BrowserModule& LoadBrowserModule();
+
+// Where LoadBrowserModule looks.
+std::string BrowserModulePath();
+
+}  // namespace quillaby::html
