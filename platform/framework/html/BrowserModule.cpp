@@ -1,6 +1,10 @@
 #include "html/BrowserModule.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "html/WebExtensionPrefix.h"
 #include "os/ModulePath.h"
@@ -12,6 +16,12 @@ std::string BrowserModulePath() {
   const std::string self = platform::os::GetModuleFilePath(reinterpret_cast<const void*>(&BrowserModulePath));
   const auto slash = self.rfind('/');
   return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + kBrowserModuleName;
+}
+
+std::string FindBrowserModuleProblem() {
+  const std::string path = BrowserModulePath();
+  if (::access(path.c_str(), R_OK) == 0) return {};
+  return path + ": " + std::strerror(errno);
 }
 
 const BrowserModule& LoadBrowserModule() {

@@ -19,4 +19,8 @@ const BrowserModule& LoadBrowserModule();
 // Where LoadBrowserModule looks.
 std::string BrowserModulePath();
 
+// Without loading anything: "" when the module is there to be loaded, else
+// why it is not.
+std::string FindBrowserModuleProblem();
+
 }  // namespace quillaby::html

@@ -75,8 +75,11 @@ bool CHtmlView::Create(wxWindow* parent, wxWindowID id, const wxRect& rect, long
     return false;
   SetBackgroundColour(*wxWHITE);
   SetSizer(new wxBoxSizer(wxVERTICAL));
-  // The browser's library and processes are made once the first window has
-  // been painted: the event loop idles then.
+  // The browser's libraries and its page and network processes come when a
+  // page is first asked for: loaded at start they cost a third of the start
+  // and, loaded at rest, half again the memory of the program. Once the
+  // first window has been painted (the event loop idles then) the module is
+  // looked for, so that a broken installation shows at once.
   if (wxTheApp) {
     wxTheApp->Bind(wxEVT_IDLE, &CHtmlView::OnFirstIdle, this);
     m_waitingForIdle = true;
@@ -86,7 +89,14 @@ bool CHtmlView::Create(wxWindow* parent, wxWindowID id, const wxRect& rect, long
 
 void CHtmlView::OnFirstIdle(wxIdleEvent& event) {
   event.Skip();
-  EnsureBrowser();
+  StopWaitingForIdle();
+  if (m_browser || m_browserGone) return;
+  const std::string missing = quillaby::html::FindBrowserModuleProblem();
+  if (!missing.empty()) {
+    m_browserGone = true;
+    m_browserError = missing;
+    ShowBrowserError();
+  }
 }
 
 void CHtmlView::StopWaitingForIdle() {

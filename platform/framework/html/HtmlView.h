@@ -1,8 +1,9 @@
 // Browser view over wxWebView (WebKit2GTK), shaped like the class library's
 // HTML view: Navigate2, a ready state, and a veto hook before every navigation.
-// The browser itself comes from the browser module and is made when the event
-// loop first idles, or at once when a page or the browser is asked for first:
-// until then the view is an empty white panel, as a blank page looks.
+// The browser itself comes from the browser module, loaded (and the browser,
+// with WebKit's processes, made) when a page or the browser is first asked
+// for; the module is looked for when the event loop first idles. Until then
+// the view is an empty white panel, as a blank page looks.
 #pragma once
 
 #include <wx/panel.h>

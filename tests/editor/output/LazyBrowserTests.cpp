@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
+#include <dlfcn.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -32,12 +33,29 @@ struct PageInFrame {
     bool created;
 };
 
-TEST(LazyBrowser, MadeWhenTheEventLoopFirstIdles)
+bool ModuleLoaded()
 {
+    void* handle = ::dlopen((ThisProgramFolder() + quillaby::html::kBrowserModuleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// Neither the browser's libraries nor WebKit's processes come before the
+// first page.
+TEST(LazyBrowser, ModuleLoadedAndBrowserMadeForTheFirstPage)
+{
+    // (A browser made by an earlier test of this process loaded it already.)
+    const bool loadedBefore = ModuleLoaded();
     PageInFrame page;
     ASSERT_TRUE(page.created);
-    EXPECT_FALSE(page.control->HasBrowser());
     PumpEvents();
+    if (!loadedBefore) {
+        EXPECT_FALSE(ModuleLoaded());
+    }
+    EXPECT_FALSE(page.control->HasBrowser());
+    page.control->Navigate2("about:blank");
+    EXPECT_TRUE(ModuleLoaded());
     ASSERT_TRUE(page.control->HasBrowser());
     EXPECT_NE(dynamic_cast<wxWebView*>(page.control->GetBrowser()), nullptr);
     EXPECT_EQ(page.control->BrowserError(), "");
@@ -62,6 +80,8 @@ class WithoutModule : public ::testing::Test {
     {
         PageInFrame page;
         ASSERT_TRUE(page.created);
+        PumpEvents();  // the first idle already finds the module missing
+        EXPECT_NE(page.control->BrowserError(), "");
         page.control->Navigate2("about:blank");
         EXPECT_FALSE(page.control->HasBrowser());
         EXPECT_NE(page.control->BrowserError().find(quillaby::html::kBrowserModuleName), std::string::npos)
