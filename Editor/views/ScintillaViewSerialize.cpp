@@ -1,6 +1,7 @@
 // Loading a file into the control and saving its text, byte for byte, in
 // blocks through one fixed buffer.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/FileAttributes.h"
 #include "views/ScintillaView.h"
@@ -10,6 +11,25 @@ namespace {
 constexpr UINT kBlockSize = 4096;
 // One byte less than the buffer: the component ends each range with a NUL.
 constexpr long kSaveChunk = kBlockSize - 1;
+
+// Turns the component's modification notifications off for a scope and
+// restores the mask it had, also when a read throws.
+class ModificationEventsOff
+{
+public:
+    explicit ModificationEventsOff(CScintillaCtrl& control)
+        : m_control(control), m_mask(control.Call(SCI_GETMODEVENTMASK))
+    {
+        m_control.Call(SCI_SETMODEVENTMASK, 0);
+    }
+    ~ModificationEventsOff() { m_control.Call(SCI_SETMODEVENTMASK, static_cast<uptr_t>(m_mask)); }
+    ModificationEventsOff(const ModificationEventsOff&) = delete;
+    ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
+
+private:
+    CScintillaCtrl& m_control;
+    const sptr_t m_mask;
+};
 
 } // namespace
 
@@ -30,11 +50,21 @@ void CScintillaView::LoadFromFile(CFile& file)
     m_scintilla.Call(SCI_CANCEL);
     // The loaded text must not become an undoable edit.
     m_scintilla.Call(SCI_SETUNDOCOLLECTION, 0);
-    for (;;) {
-        const UINT count = file.Read(buffer, kBlockSize);
-        if (count == 0)
-            break;
-        m_scintilla.Call(SCI_ADDTEXT, count, reinterpret_cast<sptr_t>(buffer));
+    {
+        // Nothing listens to the blocks one by one, and the toolkit would
+        // build an event with a wide copy of each (most of a big file's load).
+        const ModificationEventsOff quiet(m_scintilla);
+        // Room for the whole file at once: grown block by block, the
+        // component copies its text (and styles) over and over.
+        const unsigned long long size = file.GetLength();
+        if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX))
+            m_scintilla.Call(SCI_ALLOCATE, static_cast<uptr_t>(size));
+        for (;;) {
+            const UINT count = file.Read(buffer, kBlockSize);
+            if (count == 0)
+                break;
+            m_scintilla.Call(SCI_ADDTEXT, count, reinterpret_cast<sptr_t>(buffer));
+        }
     }
     BOOL readOnly = FALSE;
     if (m_readOnlyFromAttribute) {

@@ -77,6 +77,19 @@ TEST_F(RoundTripTest, FilesComeBackUnchanged)
     }
 }
 
+// The load keeps the component's modification notifications quiet; later
+// edits must report again as they did before it.
+TEST_F(RoundTripTest, LoadingKeepsTheModificationEventMask)
+{
+    CEditorDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    CScintillaCtrl& ctrl = CtrlOf(document);
+    const sptr_t before = ctrl.Call(SCI_GETMODEVENTMASK);
+    ASSERT_NE(before, 0);
+    ASSERT_TRUE(document->OnOpenDocument(WriteFile("source.cpp", Pattern(10000)).c_str()));
+    EXPECT_EQ(ctrl.Call(SCI_GETMODEVENTMASK), before);
+}
+
 TEST_F(RoundTripTest, OpeningThroughTheTemplateShowsTheFileInAnEditorView)
 {
     const std::string bytes = "void main()\r\n{\r\n}\r\n";
