@@ -3,6 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/stc/stc.h>
 
 #include "DirectCallCounter.h"
 #include "EditorFixture.h"
@@ -88,6 +89,22 @@ TEST_F(RoundTripTest, LoadingKeepsTheModificationEventMask)
     ASSERT_NE(before, 0);
     ASSERT_TRUE(document->OnOpenDocument(WriteFile("source.cpp", Pattern(10000)).c_str()));
     EXPECT_EQ(ctrl.Call(SCI_GETMODEVENTMASK), before);
+}
+
+// The scroll bar is set from the whole loaded text, not left as it was.
+TEST_F(RoundTripTest, TheScrollBarCoversEveryLoadedLine)
+{
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "int line" + std::to_string(i) + ";\r\n";
+    CEditorDoc* document = Open(WriteFile("long.cpp", lines));
+    ASSERT_NE(document, nullptr);
+    wxStyledTextCtrl* window = CtrlOf(document).GetStyledTextCtrl();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->GetScrollRange(wxVERTICAL), 5000);
+    const int page = window->GetScrollThumb(wxVERTICAL);
+    EXPECT_GT(page, 0);
+    EXPECT_LT(page, 5000);
 }
 
 TEST_F(RoundTripTest, OpeningThroughTheTemplateShowsTheFileInAnEditorView)
