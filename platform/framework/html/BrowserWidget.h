@@ -18,7 +18,9 @@ struct BrowserHandlers {
   std::function<void(const std::string& url)> loaded;
 };
 
-class BrowserWidget {
+// One type on both sides of the module boundary (its type information is
+// not hidden in the module), so type checks across it agree.
+class __attribute__((visibility("default"))) BrowserWidget {
  public:
   virtual ~BrowserWidget() = default;
   // The browser's window, a child of the parent it was made for.
