@@ -1,6 +1,10 @@
 // Loading a file into the control and saving its text, byte for byte, in
 // blocks through one fixed buffer.
 #include <algorithm>
+#include <cstdint>
+
+#include <wx/scrolbar.h>
+#include <wx/stc/stc.h>
 
 #include "core/FileAttributes.h"
 #include "views/ScintillaView.h"
@@ -10,6 +14,78 @@ namespace {
 constexpr UINT kBlockSize = 4096;
 // One byte less than the buffer: the component ends each range with a NUL.
 constexpr long kSaveChunk = kBlockSize - 1;
+
+// Turns the component's modification notifications off for a scope and
+// restores the mask it had, also when a read throws.
+class ModificationEventsOff
+{
+public:
+    explicit ModificationEventsOff(CScintillaCtrl& control)
+        : m_control(control), m_mask(control.Call(SCI_GETMODEVENTMASK))
+    {
+        m_control.Call(SCI_SETMODEVENTMASK, 0);
+    }
+    ~ModificationEventsOff() { m_control.Call(SCI_SETMODEVENTMASK, static_cast<uptr_t>(m_mask)); }
+    ModificationEventsOff(const ModificationEventsOff&) = delete;
+    ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
+
+private:
+    CScintillaCtrl& m_control;
+    const sptr_t m_mask;
+};
+
+// Stands in for the control's vertical scroll bar while a file loads: the
+// component resets its scroll bar after every block that adds lines, which
+// costs the toolkit a quarter of a big file's load. Afterwards the control's
+// own bar is set once, from the whole text.
+class ScrollBarParkedDuringLoad
+{
+public:
+    explicit ScrollBarParkedDuringLoad(CScintillaCtrl& control)
+        : m_control(control), m_window(control.GetStyledTextCtrl())
+    {
+        if (m_window)
+            m_window->SetVScrollBar(&m_standIn);
+    }
+    ~ScrollBarParkedDuringLoad()
+    {
+        if (!m_window)
+            return;
+        m_window->SetVScrollBar(nullptr);
+        // Toggling the component's scroll-bar setting recomputes the bar.
+        const sptr_t visible = m_control.Call(SCI_GETVSCROLLBAR);
+        m_control.Call(SCI_SETVSCROLLBAR, visible ? 0 : 1);
+        m_control.Call(SCI_SETVSCROLLBAR, visible ? 1 : 0);
+    }
+    ScrollBarParkedDuringLoad(const ScrollBarParkedDuringLoad&) = delete;
+    ScrollBarParkedDuringLoad& operator=(const ScrollBarParkedDuringLoad&) = delete;
+
+private:
+    // Keeps what it is told; never made into a window.
+    class StandIn : public wxScrollBar
+    {
+    public:
+        int GetThumbPosition() const override { return m_position; }
+        int GetThumbSize() const override { return m_thumb; }
+        int GetPageSize() const override { return m_page; }
+        int GetRange() const override { return m_range; }
+        void SetThumbPosition(int position) override { m_position = position; }
+        void SetScrollbar(int position, int thumb, int range, int page, bool) override
+        {
+            m_position = position;
+            m_thumb = thumb;
+            m_range = range;
+            m_page = page;
+        }
+
+    private:
+        int m_position = 0, m_thumb = 0, m_range = 0, m_page = 0;
+    };
+
+    CScintillaCtrl& m_control;
+    wxStyledTextCtrl* m_window;
+    StandIn m_standIn;
+};
 
 } // namespace
 
@@ -30,11 +106,22 @@ void CScintillaView::LoadFromFile(CFile& file)
     m_scintilla.Call(SCI_CANCEL);
     // The loaded text must not become an undoable edit.
     m_scintilla.Call(SCI_SETUNDOCOLLECTION, 0);
-    for (;;) {
-        const UINT count = file.Read(buffer, kBlockSize);
-        if (count == 0)
-            break;
-        m_scintilla.Call(SCI_ADDTEXT, count, reinterpret_cast<sptr_t>(buffer));
+    {
+        // Nothing listens to the blocks one by one, and the toolkit would
+        // build an event with a wide copy of each (most of a big file's load).
+        const ModificationEventsOff quiet(m_scintilla);
+        const ScrollBarParkedDuringLoad parked(m_scintilla);
+        // Room for the whole file at once: grown block by block, the
+        // component copies its text (and styles) over and over.
+        const unsigned long long size = file.GetLength();
+        if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX))
+            m_scintilla.Call(SCI_ALLOCATE, static_cast<uptr_t>(size));
+        for (;;) {
+            const UINT count = file.Read(buffer, kBlockSize);
+            if (count == 0)
+                break;
+            m_scintilla.Call(SCI_ADDTEXT, count, reinterpret_cast<sptr_t>(buffer));
+        }
     }
     BOOL readOnly = FALSE;
     if (m_readOnlyFromAttribute) {

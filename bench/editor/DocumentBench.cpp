@@ -1,7 +1,8 @@
 // Open + full colouring of a 50 MB C++ file through the editor's document
 // and view, against the component's own limit (one SCI_SETTEXT of the same
 // bytes, and SCI_SETTEXT with the same full colouring); saving it through
-// the document against cp of the same file.
+// the document against cp of the same file, and against cp with the copy
+// synced to the disk, as a save is.
 #include <cstdlib>
 #include <string>
 
@@ -98,11 +99,25 @@ void BM_Cp(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
 }
 
+// Saving puts the file on the disk before it replaces the old one: the
+// yardstick of such a save is a copy that does too.
+void BM_CpAndSync(benchmark::State& state)
+{
+    const std::string copy = g_host.Folder() + "/synced.cpp";
+    const std::string command = "cp '" + g_source + "' '" + copy + "' && sync '" + copy + "'";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("cp or sync failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+}
+
 BENCHMARK(BM_OpenAndColour)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SetText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SetTextAndColour)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Cp)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CpAndSync)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

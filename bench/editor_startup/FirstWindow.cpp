@@ -3,8 +3,13 @@
 // on that window (its event loop is running). Prints both in milliseconds,
 // then ends the program and everything it started. What the program writes
 // goes to standard error.
-//   bench_first_window [--timeout SECONDS] PROGRAM [ARGUMENTS...]
+// With --memory it then waits until the program and its child processes have
+// used no processor time for half a second (at most 20 s) and prints, third,
+// the sum of their proportional set sizes (PSS, /proc/PID/smaps_rollup) in
+// MB and, fourth, how many processes that sum covers.
+//   bench_first_window [--timeout SECONDS] [--memory] PROGRAM [ARGUMENTS...]
 // Works on any X display; there need not be a window manager.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -16,7 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -85,18 +94,116 @@ void EndGroup(pid_t group)
     }
 }
 
+struct ProcessStat {
+    pid_t parent = 0;
+    pid_t group = 0;
+    unsigned long long cpuTicks = 0;
+};
+
+std::map<pid_t, ProcessStat> ReadProcesses()
+{
+    std::map<pid_t, ProcessStat> all;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return all;
+    while (dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0)
+            continue;
+        std::ifstream in("/proc/" + std::string(entry->d_name) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        // After the name: state ppid pgrp session tty tpgid flags minflt
+        // cminflt majflt cmajflt utime stime.
+        std::istringstream fields(text.substr(close + 1));
+        std::string state, skip;
+        ProcessStat stat;
+        unsigned long long user = 0, system = 0;
+        fields >> state >> stat.parent >> stat.group;
+        for (int i = 0; i < 8; ++i)
+            fields >> skip;
+        fields >> user >> system;
+        stat.cpuTicks = user + system;
+        all[pid] = stat;
+    }
+    closedir(proc);
+    return all;
+}
+
+// The program and every process it started: its descendants, and whatever
+// stayed in its process group after its parent went (daemons it spawned).
+std::vector<pid_t> ProcessTree(const std::map<pid_t, ProcessStat>& all, pid_t root)
+{
+    std::vector<pid_t> tree;
+    for (const auto& [pid, stat] : all) {
+        bool inside = stat.group == root;
+        for (pid_t up = pid; !inside && up > 1;) {
+            if (up == root)
+                inside = true;
+            const auto found = all.find(up);
+            up = found == all.end() ? 0 : found->second.parent;
+        }
+        if (inside)
+            tree.push_back(pid);
+    }
+    return tree;
+}
+
+long PssKilobytes(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("Pss:", 0) == 0)
+            return std::atol(line.c_str() + 4);
+    return 0;
+}
+
+// Waits until the tree has been quiet for 500 ms, then sums its PSS.
+void MeasureAtRest(pid_t root, double& megabytes, int& processes)
+{
+    const double deadline = Now() + 20000;
+    unsigned long long last = ~0ull;
+    int quiet = 0;
+    while (Now() < deadline && quiet < 5) {
+        const auto all = ReadProcesses();
+        unsigned long long ticks = 0;
+        for (const pid_t pid : ProcessTree(all, root))
+            ticks += all.at(pid).cpuTicks;
+        quiet = ticks == last ? quiet + 1 : 0;
+        last = ticks;
+        usleep(100000);
+    }
+    long total = 0;
+    const auto tree = ProcessTree(ReadProcesses(), root);
+    for (const pid_t pid : tree)
+        total += PssKilobytes(pid);
+    megabytes = static_cast<double>(total) / 1024.0;
+    processes = static_cast<int>(tree.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int first = 1;
     double timeoutMs = 60000;
-    if (argc > 2 && std::strcmp(argv[1], "--timeout") == 0) {
-        timeoutMs = std::atof(argv[2]) * 1000.0;
-        first = 3;
+    bool memory = false;
+    for (;;) {
+        if (first + 1 < argc && std::strcmp(argv[first], "--timeout") == 0) {
+            timeoutMs = std::atof(argv[first + 1]) * 1000.0;
+            first += 2;
+        } else if (first < argc && std::strcmp(argv[first], "--memory") == 0) {
+            memory = true;
+            ++first;
+        } else {
+            break;
+        }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: %s [--timeout SECONDS] PROGRAM [ARGUMENTS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--timeout SECONDS] [--memory] PROGRAM [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -159,6 +266,10 @@ int main(int argc, char** argv)
             answered = Now();
         }
     }
+    double megabytes = 0;
+    int processes = 0;
+    if (answered && memory)
+        MeasureAtRest(child, megabytes, processes);
     EndGroup(child);
     XCloseDisplay(display);
     if (!answered) {
@@ -166,6 +277,9 @@ int main(int argc, char** argv)
                      window == None ? "no window was mapped in time" : "the window did not answer in time");
         return 1;
     }
-    std::printf("%.1f %.1f\n", mapped - start, answered - start);
+    if (memory)
+        std::printf("%.1f %.1f %.1f %d\n", mapped - start, answered - start, megabytes, processes);
+    else
+        std::printf("%.1f %.1f\n", mapped - start, answered - start);
     return 0;
 }

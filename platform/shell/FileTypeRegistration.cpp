@@ -153,8 +153,10 @@ bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands,
   ok = WriteFileIfChanged(files.mimeAppsList, list, nullptr) && ok;
 
   // The MIME database cache is rebuilt in the background when the type changed.
-  if (ok && packageChanged && IsOnPath("update-mime-database"))
+  if (ok && packageChanged && IsOnPath("update-mime-database")) {
     SpawnDetached({"update-mime-database", dataHome + "/mime"});
+    if (written) written->mimeCacheRebuilt = true;
+  }
   return ok;
 }
 

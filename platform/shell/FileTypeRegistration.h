@@ -19,6 +19,9 @@ struct RegisteredFiles {
   std::string desktopFile;   // applications/<id>.desktop
   std::string mimePackage;   // mime/packages/<id>.xml
   std::string mimeAppsList;  // applications/mimeapps.list
+  // The desktop's MIME cache was set to be rebuilt: only when the type's
+  // package changed, since the rebuild costs every start a process.
+  bool mimeCacheRebuilt = false;
 };
 
 // $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute.

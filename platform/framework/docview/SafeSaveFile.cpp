@@ -153,23 +153,25 @@ void SafeSaveFile::Commit()
         return;
     const int replacement = ::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC);
     try {
-        if (replacement < 0 || !platform::os::SyncToDisk(replacement))
+        if (replacement < 0)
             ThrowFor(errno, m_target);
         struct stat status {};
         const int original = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         const bool exists = original >= 0 && ::fstat(original, &status) == 0;
         // The users of a file with several names, or one whose owner or
         // attributes a new file cannot take over, expect that file itself to
-        // change: it is written in place, now that the new bytes are safe.
+        // change: it is written in place, once the new bytes are safe.
         const bool inPlace = exists && (status.st_nlink > 1 || !platform::os::CarryOverIdentity(original, replacement));
         if (original >= 0)
             ::close(original);
+        // One sync puts the new bytes and the identity carried over on the
+        // disk before the old file is touched (each sync is a journal commit).
+        if (!platform::os::SyncToDisk(replacement))
+            ThrowFor(errno, m_target);
         if (inPlace) {
             OverwriteInPlace(m_target, replacement);
             ::unlink(m_temporary.c_str());
         } else {
-            if (exists && !platform::os::SyncToDisk(replacement))
-                ThrowFor(errno, m_target);
             if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
                 ThrowFor(errno, m_target);
             platform::os::SyncFolder(FolderOf(m_target));

@@ -1,14 +1,16 @@
 #include "framework/html/HtmlView.h"
 
-#include "framework/html/WebExtensionPrefix.h"
+#include "framework/html/BrowserModule.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/uri.h>
-#include <wx/webview.h>
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -71,44 +73,98 @@ std::string CHtmlView::AddressToUrl(const std::string& address) {
 bool CHtmlView::Create(wxWindow* parent, wxWindowID id, const wxRect& rect, long style) {
   if (!wxPanel::Create(parent, id, rect.GetPosition(), rect.GetSize(), style | wxTAB_TRAVERSAL | wxNO_BORDER))
     return false;
-  quillaby::html::EnsureWebExtensionPrefix();
-  if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) return false;
-  m_browser = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, GetClientSize());
-  if (!m_browser) return false;
-
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_browser, 1, wxEXPAND);
-  SetSizer(sizer);
-
-  m_browser->Bind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlView::OnNavigating, this);
-  m_browser->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
+  SetBackgroundColour(*wxWHITE);
+  SetSizer(new wxBoxSizer(wxVERTICAL));
+  // The browser's libraries and its page and network processes come when a
+  // page is first asked for: loaded at start they cost a third of the start
+  // and, loaded at rest, half again the memory of the program. Once the
+  // first window has been painted (the event loop idles then) the module is
+  // looked for, so that a broken installation shows at once.
+  if (wxTheApp) {
+    wxTheApp->Bind(wxEVT_IDLE, &CHtmlView::OnFirstIdle, this);
+    m_waitingForIdle = true;
+  }
   return true;
 }
 
+void CHtmlView::OnFirstIdle(wxIdleEvent& event) {
+  event.Skip();
+  StopWaitingForIdle();
+  if (m_browser || m_browserGone) return;
+  const std::string missing = quillaby::html::FindBrowserModuleProblem();
+  if (!missing.empty()) {
+    m_browserGone = true;
+    m_browserError = missing;
+    ShowBrowserError();
+  }
+}
+
+void CHtmlView::StopWaitingForIdle() {
+  if (!m_waitingForIdle) return;
+  m_waitingForIdle = false;
+  if (wxTheApp) wxTheApp->Unbind(wxEVT_IDLE, &CHtmlView::OnFirstIdle, this);
+}
+
+void CHtmlView::EnsureBrowser() {
+  StopWaitingForIdle();
+  if (m_browser || m_browserGone || !GetHandle()) return;
+  const quillaby::html::BrowserModule& module = quillaby::html::LoadBrowserModule();
+  quillaby::html::BrowserHandlers handlers;
+  handlers.navigating = [this](const std::string& url, unsigned long action, const std::string& target) {
+    return OnNavigating(url, action, target);
+  };
+  handlers.loaded = [this](const std::string& url) { OnLoaded(url); };
+  std::string error = module.error;
+  if (module.create) m_browser.reset(module.create(this, handlers, &error));
+  if (!m_browser) {
+    m_browserGone = true;
+    m_browserError = error.empty() ? std::string("the browser could not be made") : error;
+    ShowBrowserError();
+    return;
+  }
+  GetSizer()->Add(m_browser->Window(), 1, wxEXPAND);
+  Layout();
+}
+
+// A broken installation must not look like an empty result page.
+void CHtmlView::ShowBrowserError() {
+  const std::string text = "The result page cannot be shown: " + m_browserError;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  auto* label = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(text));
+  GetSizer()->Add(label, 0, wxALL, 8);
+  Layout();
+}
+
+wxWindow* CHtmlView::GetBrowser() {
+  EnsureBrowser();
+  return m_browser ? m_browser->Window() : nullptr;
+}
+
 void CHtmlView::Navigate2(const std::string& address) {
+  EnsureBrowser();
   if (!m_browser) return;
   m_requestedUrl = AddressToUrl(address);
   m_state = READYSTATE_LOADING;
   m_requestArrived = false;
-  m_browser->LoadURL(wxString::FromUTF8(m_requestedUrl));
+  m_browser->LoadURL(m_requestedUrl);
 }
 
 READYSTATE CHtmlView::GetReadyState() const {
-  if (!m_browser) return READYSTATE_UNINITIALIZED;
+  if (!m_browser) return m_browserError.empty() ? READYSTATE_UNINITIALIZED : READYSTATE_COMPLETE;
   // The loaded event of an earlier navigation can arrive late, so the browser
   // must also be showing the address asked for.
   if (m_state == READYSTATE_LOADING && m_requestArrived && !m_browser->IsBusy() &&
-      IsRequested(m_browser->GetCurrentURL()))
+      IsRequested(wxString::FromUTF8(m_browser->CurrentURL())))
     m_state = READYSTATE_COMPLETE;  // stays complete until the next Navigate2
   return m_state;
 }
 
 std::string CHtmlView::GetLocationURL() const {
-  return m_browser ? std::string(m_browser->GetCurrentURL().utf8_str()) : std::string();
+  return m_browser ? m_browser->CurrentURL() : std::string();
 }
 
 std::string CHtmlView::GetPageText() const {
-  return m_browser ? std::string(m_browser->GetPageText().utf8_str()) : std::string();
+  return m_browser ? m_browser->PageText() : std::string();
 }
 
 void CHtmlView::OnBeforeNavigate2(const std::string&, unsigned long, const std::string&,
@@ -116,13 +172,15 @@ void CHtmlView::OnBeforeNavigate2(const std::string&, unsigned long, const std::
                                   bool*) {}
 
 void CHtmlView::ReleaseBrowser() {
+  StopWaitingForIdle();
+  m_browserGone = true;
   if (!m_browser) return;
-  m_browser->Unbind(wxEVT_WEBVIEW_NAVIGATING, &CHtmlView::OnNavigating, this);
-  m_browser->Unbind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
-  if (wxSizer* sizer = m_browser->GetContainingSizer()) sizer->Detach(m_browser);
-  m_browser->Hide();
-  m_browser->Reparent(BrowserParking::Get());
-  m_browser = nullptr;
+  m_browser->DropHandlers();
+  wxWindow* window = m_browser->Window();
+  if (wxSizer* sizer = window->GetContainingSizer()) sizer->Detach(window);
+  window->Hide();
+  window->Reparent(BrowserParking::Get());
+  m_browser.reset();
   m_state = READYSTATE_UNINITIALIZED;
 }
 
@@ -130,20 +188,17 @@ bool CHtmlView::IsRequested(const wxString& url) const {
   return Comparable(url) == Comparable(wxString::FromUTF8(m_requestedUrl));
 }
 
-void CHtmlView::OnNavigating(wxWebViewEvent& event) {
+bool CHtmlView::OnNavigating(const std::string& url, unsigned long action, const std::string& target) {
   bool cancel = false;
-  OnBeforeNavigate2(std::string(event.GetURL().utf8_str()),
-                    static_cast<unsigned long>(event.GetNavigationAction()),
-                    std::string(event.GetTarget().utf8_str()), {}, std::string(), &cancel);
-  if (!cancel) return;
-  event.Veto();
+  OnBeforeNavigate2(url, action, target, {}, std::string(), &cancel);
+  if (!cancel) return false;
   // A vetoed navigation to the address asked for leaves nothing to wait for.
-  if (m_state == READYSTATE_LOADING && IsRequested(event.GetURL())) m_requestArrived = true;
+  if (m_state == READYSTATE_LOADING && IsRequested(wxString::FromUTF8(url))) m_requestArrived = true;
+  return true;
 }
 
 // A failed load ends with a loaded event too, once the browser's error page
 // is in; a new navigation started before that would be lost.
-void CHtmlView::OnLoaded(wxWebViewEvent& event) {
-  if (m_state == READYSTATE_LOADING && IsRequested(event.GetURL())) m_requestArrived = true;
-  event.Skip();
+void CHtmlView::OnLoaded(const std::string& url) {
+  if (m_state == READYSTATE_LOADING && IsRequested(wxString::FromUTF8(url))) m_requestArrived = true;
 }

@@ -1,14 +1,22 @@
 // Browser view over wxWebView (WebKit2GTK), shaped like the class library's
 // HTML view: Navigate2, a ready state, and a veto hook before every navigation.
+// The browser itself comes from the browser module, loaded (and the browser,
+// with WebKit's processes, made) when a page or the browser is first asked
+// for; the module is looked for when the event loop first idles. Until then
+// the view is an empty white panel, as a blank page looks.
 #pragma once
 
 #include <wx/panel.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-class wxWebView;
-class wxWebViewEvent;
+class wxIdleEvent;
+
+namespace quillaby::html {
+class BrowserWidget;
+}
 
 // The browser's ready states; only "complete" is ever waited for.
 enum READYSTATE {
@@ -26,7 +34,7 @@ public:
   CHtmlView(const CHtmlView&) = delete;
   CHtmlView& operator=(const CHtmlView&) = delete;
 
-  // Creates the panel and the browser inside it; false when either fails.
+  // Creates the panel; false when that fails. The browser follows later.
   bool Create(wxWindow* parent, wxWindowID id, const wxRect& rect = wxRect(),
               long style = 0);
 
@@ -35,15 +43,24 @@ public:
   void Navigate2(const std::string& address);
 
   // Complete once the loaded event for the address last asked for has
-  // arrived, the browser shows that address and is no longer busy.
+  // arrived, the browser shows that address and is no longer busy. A view
+  // whose browser cannot be made (its module is missing) loads nothing and
+  // reads complete, so that nobody waits for it.
   READYSTATE GetReadyState() const;
 
   std::string GetLocationURL() const;
   // The page's plain text (empty while nothing is loaded).
   std::string GetPageText() const;
 
+  // Whether the browser has been made (it may still be made later).
   bool HasBrowser() const { return m_browser != nullptr; }
-  wxWebView* GetBrowser() const { return m_browser; }
+  // The browser's window (a wxWebView), made now if need be; null when it
+  // cannot be made.
+  wxWindow* GetBrowser();
+  // Makes the browser unless it exists, failed or was released.
+  void EnsureBrowser();
+  // Why the browser could not be made ("" while nothing failed).
+  const std::string& BrowserError() const { return m_browserError; }
 
   // The file: URL that Navigate2 uses for a file path.
   static std::string AddressToUrl(const std::string& address);
@@ -61,11 +78,17 @@ protected:
   void ReleaseBrowser();
 
 private:
-  void OnNavigating(wxWebViewEvent& event);
-  void OnLoaded(wxWebViewEvent& event);
+  bool OnNavigating(const std::string& url, unsigned long action, const std::string& target);
+  void OnLoaded(const std::string& url);
+  void OnFirstIdle(wxIdleEvent& event);
+  void StopWaitingForIdle();
+  void ShowBrowserError();
   bool IsRequested(const wxString& url) const;
 
-  wxWebView* m_browser = nullptr;
+  std::unique_ptr<quillaby::html::BrowserWidget> m_browser;
+  bool m_waitingForIdle = false;
+  bool m_browserGone = false;  // failed or released: never made again
+  std::string m_browserError;
   std::string m_requestedUrl;
   mutable READYSTATE m_state = READYSTATE_UNINITIALIZED;
   bool m_requestArrived = false;

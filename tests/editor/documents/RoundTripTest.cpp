@@ -3,6 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/stc/stc.h>
 
 #include "DirectCallCounter.h"
 #include "EditorFixture.h"
@@ -75,6 +76,35 @@ TEST_F(RoundTripTest, FilesComeBackUnchanged)
         EXPECT_EQ(ReadFile(target), c.bytes);
         EXPECT_TRUE(m_boxes.empty());
     }
+}
+
+// The load keeps the component's modification notifications quiet; later
+// edits must report again as they did before it.
+TEST_F(RoundTripTest, LoadingKeepsTheModificationEventMask)
+{
+    CEditorDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    CScintillaCtrl& ctrl = CtrlOf(document);
+    const sptr_t before = ctrl.Call(SCI_GETMODEVENTMASK);
+    ASSERT_NE(before, 0);
+    ASSERT_TRUE(document->OnOpenDocument(WriteFile("source.cpp", Pattern(10000)).c_str()));
+    EXPECT_EQ(ctrl.Call(SCI_GETMODEVENTMASK), before);
+}
+
+// The scroll bar is set from the whole loaded text, not left as it was.
+TEST_F(RoundTripTest, TheScrollBarCoversEveryLoadedLine)
+{
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "int line" + std::to_string(i) + ";\r\n";
+    CEditorDoc* document = Open(WriteFile("long.cpp", lines));
+    ASSERT_NE(document, nullptr);
+    wxStyledTextCtrl* window = CtrlOf(document).GetStyledTextCtrl();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->GetScrollRange(wxVERTICAL), 5000);
+    const int page = window->GetScrollThumb(wxVERTICAL);
+    EXPECT_GT(page, 0);
+    EXPECT_LT(page, 5000);
 }
 
 TEST_F(RoundTripTest, OpeningThroughTheTemplateShowsTheFileInAnEditorView)

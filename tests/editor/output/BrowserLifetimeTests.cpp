@@ -20,7 +20,7 @@ TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
     auto* control = new CHtmlCtrl;
     ASSERT_TRUE(control->Create(frame, wxID_ANY, wxRect(0, 0, 300, 200)));
     frame->Show();
-    wxWeakRef<wxWebView> browser(control->GetBrowser());
+    wxWeakRef<wxWebView> browser(dynamic_cast<wxWebView*>(control->GetBrowser()));
     ASSERT_TRUE(browser);
     control->Navigate2("about:blank");
     PumpEvents();

@@ -32,7 +32,9 @@ protected:
 
     void Click(const std::string& id)
     {
-        ResultPage().GetBrowser()->RunScript("document.getElementById('" + id + "').click();");
+        auto* browser = dynamic_cast<wxWebView*>(ResultPage().GetBrowser());
+        ASSERT_NE(browser, nullptr);
+        browser->RunScript("document.getElementById('" + id + "').click();");
         wxStopWatch watch;
         while (watch.Time() < 400) {
             Pump(1);

@@ -1,5 +1,7 @@
 #include "ChildRun.h"
 
+#include "html/BrowserWidget.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -135,8 +137,12 @@ ChildRunResult RunTestInChildProcess(const std::string& testName,
                                      const std::string& programFolder)
 {
     std::string program = ThisProgramPath();
-    if (!programFolder.empty())
+    if (!programFolder.empty()) {
         program = PlaceFileInFolder(program, programFolder);
+        // The program loads its browser module from its own folder.
+        if (!program.empty() && PlaceFileInFolder(ThisProgramFolder() + quillaby::html::kBrowserModuleName, programFolder).empty())
+            return {};
+    }
     if (program.empty())
         return {};
 
