@@ -6,7 +6,6 @@
 set(CPACK_PACKAGE_NAME quillaby)
 set(CPACK_PACKAGE_VENDOR "Quillaby")
 set(CPACK_PACKAGE_CONTACT "Quillaby <authoring@quillaby.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Quillaby authoring side: script editor and speech-to-wave library")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
@@ -26,15 +25,20 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 
 set(CPACK_DEBIAN_EDITOR_PACKAGE_NAME quillaby-editor)
 set(CPACK_DEBIAN_EDITOR_PACKAGE_SECTION editors)
-set(CPACK_COMPONENT_EDITOR_DESCRIPTION
-    "Multi-document editor for Quillaby animation scripts, with C++ colouring, folding, find and replace, printing and a Compile command")
+set(CPACK_DEBIAN_EDITOR_DESCRIPTION "Quillaby script editor\n\
+A multi-document editor for Quillaby animation scripts, with C++ colouring, \
+folding, find and replace, printing and a Compile command that runs the \
+outside script compiler placed beside the program.")
 # Compile hands the compiled result to the desktop's opener.
 set(CPACK_DEBIAN_EDITOR_PACKAGE_RECOMMENDS xdg-utils)
 
 set(CPACK_DEBIAN_PARLO_PACKAGE_NAME parlo)
 set(CPACK_DEBIAN_PARLO_PACKAGE_SECTION libs)
-set(CPACK_COMPONENT_PARLO_DESCRIPTION
-    "Shared library rendering English text into RIFF wave files through espeak-ng, flite or a built-in engine")
+set(CPACK_DEBIAN_PARLO_DESCRIPTION "Parlo speech-to-wave library\n\
+A shared library rendering English text into RIFF wave files through \
+espeak-ng, through flite, or through a built-in engine of letter-to-sound \
+rules and recorded phoneme samples; with its C header, pkg-config file and \
+CMake package.")
 # The engines are loaded with dlopen when present; without them the built-in
 # engine speaks.
 set(CPACK_DEBIAN_PARLO_PACKAGE_RECOMMENDS "libespeak-ng1, libflite1")
