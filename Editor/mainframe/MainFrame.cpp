@@ -33,7 +33,7 @@ void CMainFrame::BindCommands()
          ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_2007_AQUA);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVisualStyle, this, ID_VIEW_APPLOOK_WIN_2000,
          ID_VIEW_APPLOOK_OFF_2007_AQUA);
-    // 32773: the pane toggle and its check (bound by DockPane for the pane's id).
+    // ID_VIEW_OUTPUTWND: the pane toggle and its check (bound by DockPane for the pane's id).
 }
 
 int CMainFrame::OnCreate()

@@ -10,6 +10,7 @@
 
 #include "app/Resources.h"
 #include "app/WinAppEx.h"
+#include "core/CommandIds.h"
 #include "frame/Accelerators.h"
 #include "frame/AutoColourTabArt.h"
 #include "looks/VisualManager.h"
