@@ -1,5 +1,5 @@
 // The library's global objects. They are built before main, after the
-// editor's own globals, in this order, and destroyed in the reverse order
+// program's own globals, in this order, and destroyed in the reverse order
 // (see StartupOrder.h): the three arrays, then the state, whose construction
 // creates the work folder.
 #pragma once

@@ -1,9 +1,44 @@
-# Adds a subsystem folder when it has a CMakeLists.txt of its own.
+# Adds a subsystem folder; a folder that is missing or has no CMakeLists.txt
+# is an error, never a silent skip.
 function(quillaby_add_subsystem dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir}: no such subsystem (missing CMakeLists.txt)")
   endif()
+  add_subdirectory(${dir})
 endfunction()
+
+# Adds every subfolder of the current folder, in name order. Each must have a
+# CMakeLists.txt, except the folders named after DATA, which hold files only.
+function(quillaby_add_subfolders)
+  cmake_parse_arguments(F "" "" "DATA" ${ARGN})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND NOT child IN_LIST F_DATA)
+      quillaby_add_subsystem(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Leaves the current CMakeLists.txt, saying so at configure time, when one of
+# the named targets is not part of this build (an optional part switched off,
+# or an optional package missing):
+#   quillaby_skip_without(<what needs them> TARGETS Editor Parlo)
+# A macro, so that its return() leaves the calling file.
+macro(quillaby_skip_without what)
+  cmake_parse_arguments(_skip "" "" "TARGETS" ${ARGN})
+  set(_skip_missing)
+  foreach(_skip_target IN LISTS _skip_TARGETS)
+    if(NOT TARGET ${_skip_target})
+      list(APPEND _skip_missing ${_skip_target})
+    endif()
+  endforeach()
+  if(_skip_missing)
+    list(JOIN _skip_missing ", " _skip_missing)
+    message(STATUS "${what}: skipped, this build has no ${_skip_missing}")
+    return()
+  endif()
+endmacro()
 
 # Links a GoogleTest executable and registers its tests with CTest.
 # The listing runs without an X server: GUI test mains return before wx starts

@@ -5,7 +5,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>
 
-#include "buildsupport/StartupOrder.h"
+#include "app/StartupOrder.h"
 #include "app/DocumentTemplate.h"
 #include "app/ProfileStore.h"
 #include "app/Resources.h"
@@ -35,56 +35,48 @@ CEditorApp::CEditorApp() : CWinAppEx(true)
 
 void CEditorApp::BindCommands()
 {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAboutPage(); }, EditorCommandIds::AppAbout);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileNew(); }, EditorCommandIds::FileNew);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpenCommand(); }, EditorCommandIds::FileOpen);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintSetup(); }, EditorCommandIds::FilePrintSetup);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAboutPage(); }, ID_APP_ABOUT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileNew(); }, ID_FILE_NEW);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpenCommand(); }, ID_FILE_OPEN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintSetup(); }, ID_FILE_PRINT_SETUP);
 }
 
 bool CEditorApp::InitInstance()
 {
-    // 1. The editing component: wx links Scintilla and its lexers into the
-    //    styled-text library; making (and dropping) one control initialises it.
+    // The editing component: wx links Scintilla and its lexers into the
+    // styled-text library; making (and dropping) one control initialises it.
     InitialiseEditingComponent();
-    // 2. Common controls: part of the toolkit here, nothing to do.
-    // 3.
+    // Common controls: part of the toolkit here, nothing to do.
     CWinAppEx::InitInstance();
-    // 4. OLE: no such layer on this platform; the stand-in always succeeds.
+    // OLE: no such layer on this platform; the stand-in always succeeds.
     if (!InitialiseOle()) {
         wxMessageBox(wxString::FromUTF8(resources::LoadString(IDP_OLE_INIT_FAILED)), GetAppDisplayName(), wxOK);
         return false;
     }
-    // 5. Hosting of controls: nothing to enable here.
-    // 6.
+    // Hosting of controls: nothing to enable here.
     SetRegistryKey("Quillaby");
-    // 7.
     LoadStdProfileSettings(8);
-    // 8.
     InitContextMenuManager();
     InitKeyboardManager();
     InitTooltipManager();
-    // 9.
     CMFCToolTipInfo tooltipParams;
     tooltipParams.m_bVislManagerTheme = true;
     GetTooltipManager()->SetTooltipParams(CTooltipManager::AFX_TOOLTIP_TYPE_ALL, "CMFCToolTipCtrl", tooltipParams);
-    // 10.
     wxDocTemplate* docTemplate = CreateDocumentTemplate(*GetDocManager());
     if (!docTemplate)
         return false;
     AddDocTemplate(docTemplate);
-    // 11.
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW_STYLE | FWS_ADDTOTITLE)) {
         // LoadFrame has destroyed the window already when creation failed.
         return false;
     }
-    // 12.
     m_pMainWnd = mainFrame;
     SetTopWindow(mainFrame);
-    // 13. Dropped files open as documents.
+    // Dropped files open as documents.
     AcceptDroppedFiles(mainFrame, *this);
-    // 14. A start that names files while another Editor runs hands them
-    //     over and ends; otherwise this start serves later ones.
+    // A start that names files while another Editor runs hands them
+    // over and ends; otherwise this start serves later ones.
     {
         CCommandLineInfo request;
         ParseCommandLine(request);
@@ -92,17 +84,13 @@ bool CEditorApp::InitInstance()
             return false;
     }
     EnableShellOpen(*this);
-    // 15.
     RegisterShellFileTypes(*this, true);
-    // 16.
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
         return false;
-    // 17.
     mainFrame->Show(true);
     mainFrame->Update();
-    // 18.
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ProgramIcon.h"
 #include "app/WinAppEx.h"
+#include "buildsupport/WorkFolders.h"
 #include "os/ModulePath.h"
 #include "scintilla/ScintillaWindowClass.h"
 #include "shell/FileDropTarget.h"
@@ -13,6 +14,9 @@
 #include "shell/SingleInstance.h"
 
 namespace {
+
+// The running Editors share one hand-over socket under this name.
+const std::string kInstanceName = "Editor";
 
 void OpenAll(CWinAppEx& app, const std::vector<std::string>& paths)
 {
@@ -46,12 +50,12 @@ void EnableShellOpen(CWinAppEx& app)
         OpenAll(app, paths);
         if (app.m_pMainWnd)
             app.m_pMainWnd->Raise();
-    });
+    }, kInstanceName);
 }
 
 bool HandOverToRunningEditor(const std::vector<std::string>& paths)
 {
-    return quillaby::shell::HandOverToRunningInstance(paths);
+    return quillaby::shell::HandOverToRunningInstance(paths, kInstanceName);
 }
 
 void RegisterShellFileTypes(CWinAppEx& /*app*/, bool compatibility)
@@ -71,14 +75,7 @@ void OpenWithDesktop(const std::string& target)
     quillaby::shell::ShellOpen(target);
 }
 
-std::string ProgramFolder()
-{
-    std::string program = platform::os::GetModuleFilePath(nullptr);
-    auto slash = program.rfind('/');
-    return slash == std::string::npos ? std::string(".") : program.substr(0, slash);
-}
-
 std::string SamplesFolder()
 {
-    return ProgramFolder() + "/Samples";
+    return GetProgramFolder() + "Samples";
 }

@@ -19,7 +19,5 @@ bool HandOverToRunningEditor(const std::vector<std::string>& paths);
 void RegisterShellFileTypes(CWinAppEx& app, bool compatibility);
 void OpenWithDesktop(const std::string& target);
 
-// The folder of the running program (no trailing separator).
-std::string ProgramFolder();
-// "Samples" beside the program; neither checked nor created.
+// "Samples" beside the program (no trailing separator); neither checked nor created.
 std::string SamplesFolder();

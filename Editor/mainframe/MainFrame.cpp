@@ -33,18 +33,15 @@ void CMainFrame::BindCommands()
          ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_2007_AQUA);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVisualStyle, this, ID_VIEW_APPLOOK_WIN_2000,
          ID_VIEW_APPLOOK_OFF_2007_AQUA);
-    // 32773: the pane toggle and its check (bound by DockPane for the pane's id).
+    // ID_VIEW_OUTPUTWND: the pane toggle and its check (bound by DockPane for the pane's id).
 }
 
 int CMainFrame::OnCreate()
 {
-    // 1.
     if (CMDIFrameWndEx::OnCreate() == -1)
         return -1;
     BindCommands();
-    // 2.
     OnVisualStyle(static_cast<unsigned>(theApp.m_applicationLook));
-    // 3.
     CMDITabInfo tabs;
     tabs.m_style = CMDITabInfo::STYLE_3D_ONENOTE;
     tabs.m_tabLocation = CMDITabInfo::LOCATION_TOP;
@@ -57,36 +54,27 @@ int CMainFrame::OnCreate()
     tabs.m_bFlatFrame = true;
     tabs.m_nTabBorderSize = CMFCVisualManager::GetInstance()->GetPalette().borderSize;
     EnableMDITabbedGroups(true, tabs);
-    // 4. (A failed ribbon goes unnoticed, as the design has it.)
+    // A failed ribbon goes unnoticed, as the design has it.
     m_ribbonBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_RIBBON_BAR);
-    // 5.
     BuildRibbon();
-    // 6.
     if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR))
         return -1;
-    // 7.
     std::string paneLabel = resources::LoadString(IDS_STATUS_PANE1);
-    // 8.
     m_statusPane = new CMFCRibbonStatusBarPane(ID_STATUSBAR_PANE1, "Ready", true);
     m_statusPane->SetAlmostLargeText(std::string(kStatusPaneLetters, 'w'));
     m_statusPane->OnCalcTextSize();
     m_statusBar.AddElement(m_statusPane, paneLabel, true);
-    // 9.
     SetDockingMode(DT_SMART);
     EnableAutoHidePanes(CBRS_ALIGN_ANY);
-    // 10.
     if (!CreateOutputPane())
         return -1;
-    // 11.
     m_outputPane.EnableDocking(CBRS_ALIGN_ANY);
     m_outputPane.SetMinSize(wxSize(100, 100));
     EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&m_outputPane);
-    // 12.
     EnableWindowsDialog(ID_WINDOW_MANAGER, resources::LoadString(IDS_WINDOWS_MANAGER), true, false);
-    // The look applies to the parts made after step 2 as well.
+    // The look chosen first applies to the parts made since as well.
     ApplyVisualManager();
-    // 13.
     return 0;
 }
 

@@ -14,7 +14,6 @@ using resources::AccelCtrl;
 using resources::AccelNone;
 using resources::AccelShift;
 using resources::MenuItem;
-using namespace EditorCommandIds;
 
 namespace {
 
@@ -59,28 +58,28 @@ std::vector<resources::MenuResource> MakeMenus()
     std::vector<resources::MenuResource> menus;
     // 128: no document open; 130: a document open. The ribbon replaces both.
     menus.push_back({IDR_MAINFRAME,
-                     {Popup("&File", {Item(FileNew, "&New\tCtrl+N"), Item(FileOpen, "&Open...\tCtrl+O"), Separator(),
-                                      Item(FilePrintSetup, "P&rint Setup..."), Separator(),
-                                      Item(AppExit, "E&xit")}),
-                      Popup("&View", {Item(ViewStatusBar, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
+                     {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"), Separator(),
+                                      Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(),
+                                      Item(ID_APP_EXIT, "E&xit")}),
+                      Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
                                       Popup("&Application Look", ApplicationLookMenu())}),
-                      Popup("&Help", {Item(AppAbout, "&About Editor...")})}});
+                      Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
     menus.push_back({IDR_EDITORTYPE,
-                     {Popup("&File", {Item(FileNew, "&New\tCtrl+N"), Item(FileOpen, "&Open...\tCtrl+O"),
-                                      Item(FileClose, "&Close"), Item(FileSave, "&Save\tCtrl+S"),
-                                      Item(FileSaveAs, "Save &As..."), Separator(), Item(FilePrint, "&Print...\tCtrl+P"),
-                                      Item(FilePrintPreview, "Print Pre&view"), Item(FilePrintSetup, "P&rint Setup..."),
-                                      Separator(), Item(AppExit, "E&xit")}),
-                      Popup("&Edit", {Item(EditUndo, "&Undo\tCtrl+Z"), Separator(), Item(EditCut, "Cu&t\tCtrl+X"),
-                                      Item(EditCopy, "&Copy\tCtrl+C"), Item(EditPaste, "&Paste\tCtrl+V")}),
-                      Popup("&View", {Item(ViewStatusBar, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
+                     {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
+                                      Item(ID_FILE_CLOSE, "&Close"), Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
+                                      Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(), Item(ID_FILE_PRINT, "&Print...\tCtrl+P"),
+                                      Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"), Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."),
+                                      Separator(), Item(ID_APP_EXIT, "E&xit")}),
+                      Popup("&Edit", {Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"), Separator(), Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"),
+                                      Item(ID_EDIT_COPY, "&Copy\tCtrl+C"), Item(ID_EDIT_PASTE, "&Paste\tCtrl+V")}),
+                      Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
                                       Popup("&Application Look", ApplicationLookMenu())}),
-                      Popup("&Window", {Item(WindowNew, "&New Window")}),
-                      Popup("&Help", {Item(AppAbout, "&About Editor...")})}});
+                      Popup("&Window", {Item(ID_WINDOW_NEW, "&New Window")}),
+                      Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
     menus.push_back({IDR_POPUP_EDIT,
-                     {Popup("Edit", {Item(EditCut, "Cu&t\tCtrl+X"), Item(EditCopy, "&Copy\tCtrl+C"),
-                                     Item(EditPaste, "&Paste\tCtrl+V")})}});
-    menus.push_back({IDR_WINDOWS_MENU, {Popup("Windows", {Item(WindowNew, "&New Window")})}});
+                     {Popup("Edit", {Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"), Item(ID_EDIT_COPY, "&Copy\tCtrl+C"),
+                                     Item(ID_EDIT_PASTE, "&Paste\tCtrl+V")})}});
+    menus.push_back({IDR_WINDOWS_MENU, {Popup("Windows", {Item(ID_WINDOW_NEW, "&New Window")})}});
     menus.push_back({IDR_THEME_MENU,
                      {Popup("Style", {Item(ID_VIEW_APPLOOK_OFF_2007_BLUE, "Office 2007 (&Blue Style)"),
                                       Item(ID_VIEW_APPLOOK_OFF_2007_BLACK, "Office 2007 (B&lack Style)"),
@@ -92,25 +91,25 @@ std::vector<resources::MenuResource> MakeMenus()
 std::vector<resources::AcceleratorResource> MakeAccelerators()
 {
     return {{IDR_MAINFRAME,
-             {{AccelCtrl, 'N', FileNew},
-              {AccelCtrl, 'O', FileOpen},
-              {AccelCtrl, 'S', FileSave},
-              {AccelCtrl, 'P', FilePrint},
-              {AccelCtrl, 'Z', EditUndo},
-              {AccelAlt, WXK_BACK, EditUndo},
-              {AccelCtrl, 'X', EditCut},
-              {AccelShift, WXK_DELETE, EditCut},
-              {AccelCtrl, 'C', EditCopy},
-              {AccelCtrl, WXK_INSERT, EditCopy},
-              {AccelCtrl, 'V', EditPaste},
-              {AccelShift, WXK_INSERT, EditPaste},
-              {AccelNone, WXK_DELETE, EditClear},
-              {AccelCtrl, 'A', EditSelectAll},
-              {AccelCtrl, 'F', EditFind},
-              {AccelCtrl, 'H', EditReplace},
-              {AccelNone, WXK_F3, EditRepeat},
-              {AccelNone, WXK_F6, NextPane},
-              {AccelShift, WXK_F6, PrevPane}}}};
+             {{AccelCtrl, 'N', ID_FILE_NEW},
+              {AccelCtrl, 'O', ID_FILE_OPEN},
+              {AccelCtrl, 'S', ID_FILE_SAVE},
+              {AccelCtrl, 'P', ID_FILE_PRINT},
+              {AccelCtrl, 'Z', ID_EDIT_UNDO},
+              {AccelAlt, WXK_BACK, ID_EDIT_UNDO},
+              {AccelCtrl, 'X', ID_EDIT_CUT},
+              {AccelShift, WXK_DELETE, ID_EDIT_CUT},
+              {AccelCtrl, 'C', ID_EDIT_COPY},
+              {AccelCtrl, WXK_INSERT, ID_EDIT_COPY},
+              {AccelCtrl, 'V', ID_EDIT_PASTE},
+              {AccelShift, WXK_INSERT, ID_EDIT_PASTE},
+              {AccelNone, WXK_DELETE, ID_EDIT_CLEAR},
+              {AccelCtrl, 'A', ID_EDIT_SELECT_ALL},
+              {AccelCtrl, 'F', ID_EDIT_FIND},
+              {AccelCtrl, 'H', ID_EDIT_REPLACE},
+              {AccelNone, WXK_F3, ID_EDIT_REPEAT},
+              {AccelNone, WXK_F6, ID_NEXT_PANE},
+              {AccelShift, WXK_F6, ID_PREV_PANE}}}};
 }
 
 }  // namespace

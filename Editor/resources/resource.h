@@ -1,9 +1,10 @@
 // Identifiers of the Editor's resources and commands: strings, menus,
 // bitmaps, icons, accelerator tables and the program's own commands.
-// The class library's standard commands (New 57600 and so on) are declared
-// with the framework; the ones this program's tables use are repeated in
-// EditorCommandIds below under the program's names.
+// The class library's standard ones (New 57600 and so on) are declared once,
+// in core/CommandIds.h, which comes with this header.
 #pragma once
+
+#include "core/CommandIds.h"
 
 // ---- strings ----
 #define IDP_OLE_INIT_FAILED 100
@@ -45,7 +46,6 @@
 #define IDS_BUILD_TAB 300
 #define IDS_EDIT_MENU 306
 #define IDS_REPLACE 315
-#define IDS_APP_TITLE 57344
 
 // ---- resource sets, menus, bitmaps, icons ----
 #define IDB_SMALL_HOME 110      // category "&Home", 16x16 strip
@@ -75,36 +75,6 @@
 #define ID_VIEW_APPLOOK_OFF_2007_AQUA 218
 #define ID_COMPILE 32771
 #define ID_VIEW_OUTPUTWND 32773
+#define IDS_PRINT_HEADER 32774   // "%1 - Printed on %2": the title, the date and time
 #define ID_ONLINE_HELP 32775
-
-// The standard commands the program's resources refer to (the class
-// library's numbers).
-namespace EditorCommandIds {
-constexpr unsigned FileNew = 57600;
-constexpr unsigned FileOpen = 57601;
-constexpr unsigned FileClose = 57602;
-constexpr unsigned FileSave = 57603;
-constexpr unsigned FileSaveAs = 57604;
-constexpr unsigned FilePageSetup = 57605;
-constexpr unsigned FilePrintSetup = 57606;
-constexpr unsigned FilePrint = 57607;
-constexpr unsigned FilePrintDirect = 57608;
-constexpr unsigned FilePrintPreview = 57609;
-constexpr unsigned EditClear = 57632;
-constexpr unsigned EditCopy = 57634;
-constexpr unsigned EditCut = 57635;
-constexpr unsigned EditFind = 57636;
-constexpr unsigned EditPaste = 57637;
-constexpr unsigned EditRepeat = 57640;
-constexpr unsigned EditReplace = 57641;
-constexpr unsigned EditSelectAll = 57642;
-constexpr unsigned EditUndo = 57643;
-constexpr unsigned EditRedo = 57644;
-constexpr unsigned WindowNew = 57648;
-constexpr unsigned AppAbout = 57664;
-constexpr unsigned AppExit = 57665;
-constexpr unsigned NextPane = 57680;
-constexpr unsigned PrevPane = 57681;
-constexpr unsigned ViewStatusBar = 59393;
-constexpr unsigned RibbonBar = 59398;
-}  // namespace EditorCommandIds
+#define IDS_PRINT_FOOTER 32776   // "Page %1": the page number

@@ -1,6 +1,6 @@
 #include "scintilla/LexerCatalogue.h"
 
-#include "buildsupport/StartupOrder.h"
+#include "app/StartupOrder.h"
 
 LexerCatalogue::LexerCatalogue() : m_linked(true) {}
 

@@ -1,6 +1,6 @@
 #include "views/FindReplaceState.h"
 
-#include "buildsupport/StartupOrder.h"
+#include "app/StartupOrder.h"
 #include "core/RegisteredMessages.h"
 
 FindReplaceStateRecord FindReplaceState __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_STATE)));

@@ -7,10 +7,8 @@
 
 #include "app/Resources.h"
 #include "app/WinAppEx.h"
-#include "core/CommandIds.h"
 #include "core/MessageBox.h"
 #include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
 #include "print/DC.h"
 #include "print/LocalDateTime.h"
 #include "print/MarginUnits.h"
@@ -18,18 +16,10 @@
 #include "print/PrintInfo.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSettings.h"
-#include "views/EditorView.h"
+#include "resources/resource.h"
 #include "views/ScintillaView.h"
 
 namespace {
-
-constexpr unsigned IDS_PRINT_HEADER = 32774;
-constexpr unsigned IDS_PRINT_FOOTER = 32776;
-
-std::string ProgramString(unsigned id, const char* fallback)
-{
-    return resources::FindString(id).value_or(fallback);
-}
 
 // Fills %1 and %2 in one pass, so that a title holding "%2" stays as it is.
 std::string FormatMessage(const std::string& pattern, const std::string& first, const std::string& second = {})
@@ -162,7 +152,7 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)
 {
     CDocument* document = GetDocument();
-    const std::string text = FormatMessage(ProgramString(IDS_PRINT_HEADER, "%1 - Printed on %2"),
+    const std::string text = FormatMessage(resources::LoadString(IDS_PRINT_HEADER),
                                            document ? document->GetTitle() : std::string(), CurrentLocalDateTime());
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
@@ -179,7 +169,7 @@ void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& pag
 void CScintillaView::DrawPageFooter(CDC* dc, CPrintInfo* info, Sci_RangeToFormat& page)
 {
     const std::string text =
-        FormatMessage(ProgramString(IDS_PRINT_FOOTER, "Page %1"), std::to_string(info->m_nCurPage));
+        FormatMessage(resources::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);
@@ -233,16 +223,4 @@ void CScintillaView::OnFilePageSetup(wxCommandEvent&)
     if (m_persistMargins)
         SavePrintMargins("PageSetup");
     SelectAppPrinter(*dialog.m_psd.printer);
-}
-
-void CEditorView::OnFilePrintPreviewEx(wxCommandEvent& event)
-{
-    // While the preview is shown the command belongs to the frame, which
-    // closes the preview.
-    if (CMDIChildWndEx* frame = GetParentFrame(); frame && frame->IsPrintPreview()) {
-        event.Skip();
-        return;
-    }
-    if (!AFXPrintPreview(this))
-        AfxMessageBox(ProgramString(AFX_IDP_COMMAND_FAILURE, "Command failed."), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -114,7 +114,9 @@ bool WaitByPolling(ProcessId child, std::chrono::milliseconds limit) {
   }
 }
 
-void HandOverToReaper(ProcessId child) {
+}  // namespace
+
+void ReapWhenEnded(ProcessId child) {
   try {
     std::thread([child] { Reap(child); }).detach();
   } catch (const std::system_error&) {
@@ -122,8 +124,6 @@ void HandOverToReaper(ProcessId child) {
     // handed to init. Nothing else can be done without waiting here.
   }
 }
-
-}  // namespace
 
 std::optional<ProcessId> StartProcess(const std::vector<std::string>& args) {
   if (args.empty()) return std::nullopt;
@@ -148,14 +148,14 @@ WaitResult WaitForProcess(ProcessId child, std::chrono::milliseconds limit) {
   std::optional<bool> ended = WaitWithProcessDescriptor(child, limit);
   if (!ended) {
     if (WaitByPolling(child, limit)) return WaitResult::Ended;
-    HandOverToReaper(child);
+    ReapWhenEnded(child);
     return WaitResult::TimedOut;
   }
   if (*ended) {
     Reap(child);
     return WaitResult::Ended;
   }
-  HandOverToReaper(child);
+  ReapWhenEnded(child);
   return WaitResult::TimedOut;
 }
 

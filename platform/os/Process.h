@@ -34,4 +34,8 @@ enum class WaitResult {
 // ends, so no zombie is left and the caller holds nothing to release.
 WaitResult WaitForProcess(ProcessId child, std::chrono::milliseconds limit);
 
+// For a child made by StartProcess that nobody waits for: a detached thread
+// reaps it whenever it ends, so no zombie is left.
+void ReapWhenEnded(ProcessId child);
+
 }  // namespace platform::os

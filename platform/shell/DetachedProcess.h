@@ -7,8 +7,9 @@
 
 namespace quillaby::shell {
 
-// argv[0] is looked up on PATH. The child gets /dev/null as standard input,
-// a session of its own and none of our other descriptors. True when it started.
+// Started as platform::os::StartProcess does (no shell, argv[0] looked up on
+// PATH, standard streams on /dev/null, no other descriptor of ours, a session
+// of its own). True when it started.
 bool SpawnDetached(const std::vector<std::string>& argv);
 
 // True when a program of that name is found on PATH (or the path is executable).

@@ -38,7 +38,7 @@ TEST_F(Startup, BuildsTheArraysThenTheStateWhichMakesThePrivateWorkFolder) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{
-                "lexers gdi=0 metafiles=0 named=0 workfolder=0",
+                "before gdi=0 metafiles=0 named=0 workfolder=0",
                 "gdi gdi=1 metafiles=0 named=0 workfolder=0",
                 "metafiles gdi=1 metafiles=1 named=0 workfolder=0",
                 "named gdi=1 metafiles=1 named=1 workfolder=0",

@@ -21,7 +21,6 @@ namespace {
 
 CWinAppEx* g_app = nullptr;
 
-constexpr unsigned kAppTitleString = 57344;
 
 // The document manager hands every opened or saved file to the
 // application's recent-file list.
@@ -145,7 +144,7 @@ void CWinAppEx::OnAssertFailure(const wxChar* file, int line, const wxChar* func
 bool CWinAppEx::InitInstance()
 {
     if (m_appName.empty())
-        m_appName = resources::FindString(kAppTitleString).value_or("Application");
+        m_appName = resources::FindString(AFX_IDS_APP_TITLE).value_or("Application");
     SetAppName(wxString::FromUTF8(m_appName));
     if (!m_pDocManager && !wxDocManager::GetDocumentManager())
         m_pDocManager = new CDocManagerEx(*this);
@@ -172,7 +171,7 @@ void CWinAppEx::SetRegistryKey(const std::string& key)
 std::string CWinAppEx::GetProfilePath() const
 {
     std::string folder = UserConfigFolder();
-    std::string app = m_appName.empty() ? resources::FindString(kAppTitleString).value_or("Application")
+    std::string app = m_appName.empty() ? resources::FindString(AFX_IDS_APP_TITLE).value_or("Application")
                                         : m_appName;
     if (!m_registryKey.empty())
         folder += "/" + m_registryKey;
@@ -408,7 +407,7 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
         if (!document)
             return false;
         if (auto* frame = GetMainFrame())
-            frame->SendCommand(57608);  // print with the current options
+            frame->SendCommand(ID_FILE_PRINT_DIRECT);
         if (document->Close())
             document->DeleteAllViews();
         // A print request ends the program once printed.
@@ -424,9 +423,4 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
 CMDIFrameWndEx* CWinAppEx::GetMainFrame() const
 {
     return dynamic_cast<CMDIFrameWndEx*>(m_pMainWnd);
-}
-
-void CWinAppEx::OnCommandEvent(wxCommandEvent& event)
-{
-    event.Skip();
 }

@@ -22,7 +22,7 @@ class CRecentFileList;
 class CWinAppEx : public wxApp {
 public:
     // Registers itself as wx's application object. The application name comes
-    // from string 57344 when `appName` is empty.
+    // from string AFX_IDS_APP_TITLE when `appName` is empty.
     explicit CWinAppEx(bool resourceSmartUpdate = false, std::string appName = {});
     ~CWinAppEx() override;
 
@@ -117,8 +117,6 @@ public:
     bool m_bResourceSmartUpdate;
 
 protected:
-    void OnCommandEvent(wxCommandEvent& event);
-
     wxDocManager* m_pDocManager = nullptr;
     CRecentFileList* m_pRecentFileList = nullptr;
     unsigned m_nNumPreviewPages = 0;

@@ -1,6 +1,7 @@
-// The standard command identifiers of the class library's applications. The
-// program's own identifiers (Compile, visual styles, strings) live in the
-// editor's resources.
+// The standard command, window and string identifiers of the class
+// library's applications, the one home of these numbers. The program's own
+// identifiers (Compile, visual styles, its strings) live in the editor's
+// resources (Editor/resources/resource.h).
 #pragma once
 
 // File
@@ -55,9 +56,27 @@ constexpr int ID_PREV_PANE = 57681;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 
+// Control bars of the main frame; a bar's window id is also the command that shows or hides it.
+constexpr int AFX_IDW_STATUS_BAR = ID_VIEW_STATUS_BAR;
+constexpr int AFX_IDW_RIBBON_BAR = 59398;
+
+// Status-bar indicators
+constexpr int ID_INDICATOR_EXT = 59136;
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+
 // The print preview's own buttons
 constexpr int AFX_ID_PREVIEW_CLOSE = 58112;
 constexpr int AFX_ID_PREVIEW_PRINT = 58116;
 
 // Strings of the class library
+constexpr int AFX_IDS_APP_TITLE = 57344;        // the application name
 constexpr int AFX_IDP_COMMAND_FAILURE = 61705; // "Command failed."
+
+// Prompts of the window's system commands
+constexpr int AFX_IDS_SCSIZE = 61184;
+constexpr int AFX_IDS_SCMOVE = 61185;
+constexpr int AFX_IDS_SCMINIMIZE = 61186;
+constexpr int AFX_IDS_SCMAXIMIZE = 61187;
+constexpr int SC_CLOSE = 61536;

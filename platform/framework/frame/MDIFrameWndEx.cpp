@@ -10,6 +10,7 @@
 
 #include "app/Resources.h"
 #include "app/WinAppEx.h"
+#include "core/CommandIds.h"
 #include "frame/Accelerators.h"
 #include "frame/AutoColourTabArt.h"
 #include "looks/VisualManager.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr unsigned kStatusBarCommand = 59393;
 constexpr const char* kClientPaneName = "documents";
 constexpr const char* kRibbonPaneName = "ribbon";
 
@@ -119,15 +119,14 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     if (wxIconBundle icons = ResourceIcons(resourceId); !icons.IsEmpty())
         SetIcons(icons);
 
-    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnStatusBarToggle, this, kStatusBarCommand);
-    Bind(wxEVT_UPDATE_UI, &CMDIFrameWndEx::OnStatusBarUpdate, this, kStatusBarCommand);
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnStatusBarToggle, this, ID_VIEW_STATUS_BAR);
+    Bind(wxEVT_UPDATE_UI, &CMDIFrameWndEx::OnStatusBarUpdate, this, ID_VIEW_STATUS_BAR);
     Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnCloseFrame, this);
     Bind(wxEVT_CHAR_HOOK, &CMDIFrameWndEx::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnPlacementChange, this);
     Bind(wxEVT_MOVE, &CMDIFrameWndEx::OnPlacementChange, this);
     Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleUpdateTitle, this);
     m_dockManager.Bind(wxEVT_AUI_PANE_BUTTON, &CMDIFrameWndEx::OnPaneButton, this);
-    m_dockManager.Bind(wxEVT_AUI_PANE_CLOSE, &CMDIFrameWndEx::OnPaneClose, this);
     m_lookListener = CMFCVisualManager::AddListener([this] { ApplyVisualManager(); });
 
     if (OnCreate() == -1) {
@@ -227,9 +226,9 @@ bool CMDIFrameWndEx::EnableAutoHidePanes(unsigned alignment)
     return true;
 }
 
-void CMDIFrameWndEx::EnableDocking(unsigned alignment)
+void CMDIFrameWndEx::EnableDocking(unsigned /*alignment*/)
 {
-    m_dockingAlignment = alignment;
+    // wxAUI docks panes on any edge of the frame; each pane keeps the edges it accepts.
 }
 
 void CMDIFrameWndEx::DockPane(CDockablePane* pane, unsigned alignment)
@@ -328,12 +327,6 @@ void CMDIFrameWndEx::OnPaneButton(wxAuiManagerEvent& event)
     event.Skip();
 }
 
-void CMDIFrameWndEx::OnPaneClose(wxAuiManagerEvent& event)
-{
-    // A closed pane is hidden, never destroyed: its toggle brings it back.
-    event.Skip();
-}
-
 // ---------------------------------------------------------------- ribbon and status bar
 
 void CMDIFrameWndEx::AttachRibbon(CMFCRibbonBar* ribbon)
@@ -381,11 +374,11 @@ void CMDIFrameWndEx::OnStatusBarUpdate(wxUpdateUIEvent& event)
 
 // ---------------------------------------------------------------- windows dialog
 
-void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& menuText, bool /*showAllways*/,
-                                         bool showHelpButton)
+void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& /*menuText*/,
+                                         bool /*showAllways*/, bool showHelpButton)
 {
+    // The menu item comes from the program's own menu resource.
     m_windowsDialogCommand = commandId;
-    m_windowsDialogText = menuText;
     m_windowsDialogHelp = showHelpButton;
 }
 

@@ -145,10 +145,8 @@ protected:
     void OnPaneToggle(wxCommandEvent& event);       // shows or hides a pane
     void OnStatusBarToggle(wxCommandEvent& event);
     void OnStatusBarUpdate(wxUpdateUIEvent& event);
-    void OnWindowsDialogCommand(wxCommandEvent& event);
     void OnCloseFrame(wxCloseEvent& event);
     void OnPaneButton(wxAuiManagerEvent& event);
-    void OnPaneClose(wxAuiManagerEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnPlacementChange(wxEvent& event);
     void OnIdleUpdateTitle(wxIdleEvent& event);
@@ -160,12 +158,10 @@ private:
     CMDITabInfo m_tabInfo;
     AFX_DOCK_TYPE m_dockingMode = DT_STANDARD;
     unsigned m_autoHideAlignment = 0;
-    unsigned m_dockingAlignment = 0;
     std::vector<CDockablePane*> m_panes;
     CMFCRibbonBar* m_ribbon = nullptr;
     CMFCRibbonStatusBar* m_statusBarEx = nullptr;
     unsigned m_windowsDialogCommand = 0;
-    std::string m_windowsDialogText;
     bool m_windowsDialogHelp = false;
     bool m_stateSaved = false;
     int m_lookListener = -1;

@@ -59,8 +59,7 @@ protected:
 
 }  // namespace
 
-CMFCRibbonBar::CMFCRibbonBar(bool replaceFrameCaption)
-    : m_replaceFrameCaption(replaceFrameCaption), m_keytips(std::make_unique<CRibbonKeytips>(*this))
+CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/) : m_keytips(std::make_unique<CRibbonKeytips>(*this))
 {
 }
 

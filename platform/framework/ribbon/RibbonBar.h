@@ -11,6 +11,8 @@
 
 #include <wx/panel.h>
 
+#include "core/CommandIds.h"
+
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonElements.h"
 #include "ribbon/RibbonKeytips.h"
@@ -26,12 +28,10 @@ class CRibbonApplicationMenu;
 class CRibbonCommandButton;
 class CResourceMenu;
 
-enum : unsigned { AFX_IDW_RIBBON_BAR = 59398 };
-
 class CMFCRibbonBar : public wxPanel {
 public:
-    // `replaceFrameCaption`: the ribbon draws the window caption (kept for
-    // the record; the desktop draws the caption here).
+    // `replaceFrameCaption` asks the ribbon to draw the window caption; the
+    // desktop draws it here, so the argument has no effect.
     explicit CMFCRibbonBar(bool replaceFrameCaption = true);
     ~CMFCRibbonBar() override;
 
@@ -121,7 +121,6 @@ private:
     wxBitmap ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const;
     std::unique_ptr<CResourceMenu> LoadMenuResource(unsigned menuId);
 
-    bool m_replaceFrameCaption;
     CMDIFrameWndEx* m_frame = nullptr;
     CMFCRibbonApplicationButton* m_appButton = nullptr;
     wxSize m_appButtonSize{45, 45};

@@ -8,11 +8,11 @@
 
 #include <wx/statusbr.h>
 
+#include "core/CommandIds.h"
+
 class CMDIFrameWndEx;
 class CMFCRibbonStatusBar;
 class CMFCVisualManager;
-
-enum : unsigned { AFX_IDW_STATUS_BAR = 59393 };
 
 class CMFCRibbonStatusBarPane {
 public:

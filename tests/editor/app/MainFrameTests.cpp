@@ -56,7 +56,7 @@ TEST_F(MainFrame, ViewCheckBoxesShowAndHideTheirPanes)
     };
     const Toggle toggles[] = {
         {ID_VIEW_OUTPUTWND, [&] { return output->IsPaneVisible(); }},
-        {EditorCommandIds::ViewStatusBar, [] { return Frame()->GetStatusBar().IsShown(); }},
+        {ID_VIEW_STATUS_BAR, [] { return Frame()->GetStatusBar().IsShown(); }},
     };
     CMFCRibbonBar& ribbon = Frame()->GetRibbon();
     for (const auto& toggle : toggles) {
@@ -84,7 +84,7 @@ TEST_F(MainFrame, HelpAndAboutOpenTheProductPagesWithTheDesktop)
     WriteSettings("[Settings]\nWebHost=http://help.example.invalid/quillaby\n");
     ASSERT_TRUE(Start());
     Frame()->SendCommand(ID_ONLINE_HELP);
-    Frame()->SendCommand(EditorCommandIds::AppAbout);
+    Frame()->SendCommand(ID_APP_ABOUT);
     // The opener runs detached, so the two requests may be recorded in either order.
     std::vector<std::string> opened = OpenedTargets(2);
     std::sort(opened.begin(), opened.end());

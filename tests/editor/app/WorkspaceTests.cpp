@@ -58,16 +58,16 @@ TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
         return answer;
     });
 
-    Frame()->SendCommand(EditorCommandIds::AppExit);  // Exit, Cancel at the save question
+    Frame()->SendCommand(ID_APP_EXIT);  // Exit, Cancel at the save question
     Pump();
     ASSERT_NE(Frame(), nullptr);
     EXPECT_TRUE(Frame()->IsShown());
     EXPECT_EQ(StoredValue("Workspace/MainFrame", "StatusBar"), "<missing>");
 
-    Frame()->SendCommand(EditorCommandIds::ViewStatusBar);  // the status bar hidden
+    Frame()->SendCommand(ID_VIEW_STATUS_BAR);  // the status bar hidden
     Pump();
     ASSERT_FALSE(Frame()->GetStatusBar().IsShown());
-    Frame()->SendCommand(EditorCommandIds::AppExit);  // Exit, No
+    Frame()->SendCommand(ID_APP_EXIT);  // Exit, No
     Pump();
     SetMessageBoxHandler(previous);
     theApp.m_pMainWnd = nullptr;

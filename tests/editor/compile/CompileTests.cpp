@@ -106,8 +106,12 @@ TEST_F(CompileCommand, LaterSilentCompilerShowsTheEarlierResultsAgain)
     Compile();
 
     EXPECT_NE(ResultPage().GetPageText().find("Compiled 5 bytes."), std::string::npos);
-    wxMilliSleep(300);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"1\t" + WorkFile(".zrv"), "1\t" + WorkFile(".zrv")}));
+    // The second opener runs detached and may write its line late on a busy
+    // machine: wait for that line, not for a fixed time.
+    std::vector<std::string> opened = Opened();
+    for (wxStopWatch watch; opened.size() < 2 && watch.Time() < 10000; opened = Opened())
+        wxMilliSleep(20);
+    EXPECT_EQ(opened, (std::vector<std::string>{"1\t" + WorkFile(".zrv"), "1\t" + WorkFile(".zrv")}));
 }
 
 TEST_F(CompileCommand, CompilesUnsavedEditsAndLeavesTheDocumentModified)

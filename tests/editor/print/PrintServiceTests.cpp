@@ -3,6 +3,8 @@
 // of each page, where its words stand and where its ink lies.
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <ctime>
 #include <regex>
 #include <string>
 
@@ -197,10 +199,18 @@ TEST_F(PrintServiceTest, ThreeHundredLinesArePrintedOnceInOrderWithHeadersAndFoo
 {
     CEditorDoc* document = Script(Lines(300));
     CEditorView* view = ViewOf(document);
-    const std::string before = CurrentLocalDateTime();
+    const std::time_t before = std::time(nullptr);
     const std::string file = QuickPrint(document);
-    const std::string after = CurrentLocalDateTime();
+    const std::time_t after = std::time(nullptr);
     ASSERT_FALSE(file.empty());
+    // The header holds a moment of the printing, however many seconds it took
+    // (a sanitizer build takes more than one).
+    auto printedWhilePrinting = [before, after](const std::string& text) {
+        for (std::time_t when = before; when <= after; ++when)
+            if (text == FormatLocalDateTime(when))
+                return true;
+        return false;
+    };
     PrintedPdf pdf(file);
 
     // As many pages as lines of the printed size fit between the header and
@@ -222,7 +232,9 @@ TEST_F(PrintServiceTest, ThreeHundredLinesArePrintedOnceInOrderWithHeadersAndFoo
         SCOPED_TRACE("page " + std::to_string(page));
         const PrintedPage printed = ReadPage(pdf, page);
         const std::string title = document->GetTitle() + " - Printed on ";
-        EXPECT_TRUE(printed.header == title + before || printed.header == title + after) << printed.header;
+        EXPECT_EQ(printed.header.substr(0, title.size()), title);
+        EXPECT_TRUE(printedWhilePrinting(printed.header.substr(std::min(title.size(), printed.header.size()))))
+            << printed.header;
         EXPECT_EQ(printed.footer, "Page " + std::to_string(page));
         EXPECT_TRUE(printed.otherLines.empty());
         for (const auto& [number, text] : printed.numberedLines) {

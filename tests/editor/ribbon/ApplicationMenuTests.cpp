@@ -13,7 +13,6 @@
 
 namespace {
 
-using namespace EditorCommandIds;
 
 struct ExpectedRow {
     std::string kind;
@@ -60,8 +59,8 @@ protected:
     {
         CRibbonApplicationMenu* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
-        if (id == FilePrintDirect || id == FilePrintPreview || id == FilePrintSetup)
-            menu->ShowSubMenu(FilePrint);
+        if (id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW || id == ID_FILE_PRINT_SETUP)
+            menu->ShowSubMenu(ID_FILE_PRINT);
         ASSERT_TRUE(menu->ClickCommand(id)) << id;
         Pump();
         EXPECT_EQ(Frame() ? Frame()->GetRibbon().GetApplicationMenu() : nullptr, nullptr);
@@ -80,17 +79,17 @@ TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->IsShown());
 
-    EXPECT_EQ(RowsOf(menu->GetMainRows()), (std::vector<ExpectedRow>{{"button", FileNew, "&New", ""},
-                                                                     {"button", FileOpen, "&Open...", ""},
-                                                                     {"button", FileSave, "&Save", ""},
-                                                                     {"button", FileSaveAs, "Save &As...", ""},
-                                                                     {"button", FilePrint, "Print", ""},
+    EXPECT_EQ(RowsOf(menu->GetMainRows()), (std::vector<ExpectedRow>{{"button", ID_FILE_NEW, "&New", ""},
+                                                                     {"button", ID_FILE_OPEN, "&Open...", ""},
+                                                                     {"button", ID_FILE_SAVE, "&Save", ""},
+                                                                     {"button", ID_FILE_SAVE_AS, "Save &As...", ""},
+                                                                     {"button", ID_FILE_PRINT, "Print", ""},
                                                                      {"separator", 0, "", ""},
-                                                                     {"button", FileClose, "&Close", ""}}));
+                                                                     {"button", ID_FILE_CLOSE, "&Close", ""}}));
     EXPECT_EQ(menu->GetSideCaption(), "Recent Documents");
     EXPECT_EQ(RowsOf(menu->GetSideRows()),
               (std::vector<ExpectedRow>{{"recent", 0, recent[0], ""}, {"recent", 0, recent[1], ""}}));
-    EXPECT_EQ(RowsOf(menu->GetBottomRows()), (std::vector<ExpectedRow>{{"bottom", AppExit, "E&xit", ""}}));
+    EXPECT_EQ(RowsOf(menu->GetBottomRows()), (std::vector<ExpectedRow>{{"bottom", ID_APP_EXIT, "E&xit", ""}}));
     // The recent documents take the 300 pixels beside the commands; a deep
     // path does not widen them: the file name shows, the path is the tooltip.
     ASSERT_NE(menu->GetSideRows()[0].window, nullptr);
@@ -107,7 +106,7 @@ TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
     for (const auto& row : menu->GetMainRows()) {
         if (!row.window)
             continue;
-        EXPECT_EQ(row.window->HasDropdownArrow(), row.id == FilePrint) << row.id;
+        EXPECT_EQ(row.window->HasDropdownArrow(), row.id == ID_FILE_PRINT) << row.id;
     }
 }
 
@@ -116,15 +115,15 @@ TEST_F(ApplicationMenu, PrintLeadsToALabelAndThreeButtonsWithTheirDescriptions)
     ASSERT_TRUE(Start());
     CRibbonApplicationMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    menu->ShowSubMenu(FilePrint);
-    EXPECT_EQ(menu->GetShownSubMenu(), static_cast<unsigned>(FilePrint));
+    menu->ShowSubMenu(ID_FILE_PRINT);
+    EXPECT_EQ(menu->GetShownSubMenu(), static_cast<unsigned>(ID_FILE_PRINT));
     EXPECT_EQ(menu->GetSideCaption(), "Preview and print the document");
     EXPECT_EQ(RowsOf(menu->GetSideRows()),
               (std::vector<ExpectedRow>{
                   {"label", 0, "Preview and print the document", ""},
-                  {"button", FilePrintDirect, "&Quick Print", "Print the active document using current options"},
-                  {"button", FilePrintPreview, "Print Pre&view", "Display full pages"},
-                  {"button", FilePrintSetup, "Print Set&up", "Change the printer and printing options"}}));
+                  {"button", ID_FILE_PRINT_DIRECT, "&Quick Print", "Print the active document using current options"},
+                  {"button", ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages"},
+                  {"button", ID_FILE_PRINT_SETUP, "Print Set&up", "Change the printer and printing options"}}));
     // Each description shows whole, wrapped within the column's 300 pixels.
     for (const auto& row : menu->GetSideRows()) {
         if (!row.window)
@@ -172,14 +171,14 @@ TEST_F(ApplicationMenu, NewSaveAndCloseWorkOnTheDocuments)
 
     // Save writes the edited text to the script's file.
     view->GetCtrl().GetStyledTextCtrl()->SetText("int b;\n");
-    Choose(FileSave);
+    Choose(ID_FILE_SAVE);
     EXPECT_EQ(ReadFile(script), "int b;\n");
     EXPECT_FALSE(document->IsModified());
 
     // New adds an empty script, Close closes the active one.
-    Choose(FileNew);
+    Choose(ID_FILE_NEW);
     EXPECT_EQ(DocumentCount(), 2u);
-    Choose(FileClose);
+    Choose(ID_FILE_CLOSE);
     EXPECT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(wxDocManager::GetDocumentManager()->GetDocumentsVector().front()->GetFilename().utf8_string(), script);
     EXPECT_TRUE(m_boxes.empty());
@@ -188,7 +187,7 @@ TEST_F(ApplicationMenu, NewSaveAndCloseWorkOnTheDocuments)
 TEST_F(ApplicationMenu, ExitClosesTheMainWindow)
 {
     ASSERT_TRUE(Start());
-    Choose(AppExit);
+    Choose(ID_APP_EXIT);
     Pump();
     EXPECT_EQ(Frame(), nullptr);
     EXPECT_EQ(DocumentCount(), 0u);

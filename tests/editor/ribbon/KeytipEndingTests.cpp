@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace EditorCommandIds;
 
 class KeytipInput : public StartedEditor {
 protected:
@@ -157,10 +156,10 @@ TEST_F(KeytipInput, ApplicationMenuItemsAndThePrintSubMenuAnswerTheirKeys)
         int command;       // the command they send
     };
     const Case cases[] = {
-        {"fn", FileNew},        {"fo", FileOpen},         {"fs", FileSave},
-        {"fa", FileSaveAs},     {"fp", FilePrint},        {"fc", FileClose},
-        {"fx", AppExit},        {"fwq", FilePrintDirect}, {"fwv", FilePrintPreview},
-        {"fwu", FilePrintSetup},
+        {"fn", ID_FILE_NEW},        {"fo", ID_FILE_OPEN},         {"fs", ID_FILE_SAVE},
+        {"fa", ID_FILE_SAVE_AS},     {"fp", ID_FILE_PRINT},        {"fc", ID_FILE_CLOSE},
+        {"fx", ID_APP_EXIT},        {"fwq", ID_FILE_PRINT_DIRECT}, {"fwv", ID_FILE_PRINT_PREVIEW},
+        {"fwu", ID_FILE_PRINT_SETUP},
     };
     StartForTyping();
     theApp.AddToRecentFileList(recent);
@@ -173,7 +172,7 @@ TEST_F(KeytipInput, ApplicationMenuItemsAndThePrintSubMenuAnswerTheirKeys)
         EXPECT_TRUE(Ribbon().AreKeytipsShown());
         if (c.keys.size() == 3) {
             Keys("w");
-            EXPECT_EQ(Ribbon().GetApplicationMenu()->GetShownSubMenu(), static_cast<unsigned>(FilePrint));
+            EXPECT_EQ(Ribbon().GetApplicationMenu()->GetShownSubMenu(), static_cast<unsigned>(ID_FILE_PRINT));
             EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"q", "v", "u"}));
         }
         Keys(c.keys.substr(c.keys.size() - 1));
@@ -197,9 +196,9 @@ TEST_F(KeytipInput, AMenuOpenedWithTheMouseAnswersLettersToo)
     StartForTyping();
     ClickAt(Ribbon().GetApplicationButtonWindow(), wxPoint(20, 20));
     ASSERT_NE(Ribbon().GetApplicationMenu(), nullptr);
-    CommandRecorder recorder({FilePrintDirect});
+    CommandRecorder recorder({ID_FILE_PRINT_DIRECT});
     Keys("wq");
-    EXPECT_EQ(recorder.m_sent, std::vector<int>{FilePrintDirect});
+    EXPECT_EQ(recorder.m_sent, std::vector<int>{ID_FILE_PRINT_DIRECT});
 }
 
 TEST_F(KeytipInput, CollapsedPanelsOfANarrowWindowOpenFromTheirKeytips)
@@ -226,7 +225,7 @@ TEST_F(KeytipInput, CollapsedPanelsOfANarrowWindowOpenFromTheirKeytips)
         int command;
     };
     const Case cases[] = {
-        {"d", {"v", "x", "c"}, "c", EditCopy},
+        {"d", {"v", "x", "c"}, "c", ID_EDIT_COPY},
         {"w", {"i"}, "i", ID_WINDOW_MANAGER},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-using namespace EditorCommandIds;
 
 struct ExpectedKeytip {
     std::string keys;

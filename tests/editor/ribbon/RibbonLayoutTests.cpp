@@ -15,7 +15,6 @@
 
 namespace {
 
-using namespace EditorCommandIds;
 using Kind = CMFCRibbonBaseElement::Kind;
 
 constexpr unsigned kNoCommand = static_cast<unsigned>(-1);
@@ -95,23 +94,23 @@ TEST_F(RibbonLayout, ApplicationMenuHoldsTheFileCommandsRecentDocumentsAndExit)
 
     CMFCRibbonMainPanel* panel = ribbon.GetMainPanel();
     ASSERT_NE(panel, nullptr);
-    ExpectElements(panel->GetElements(), {{Kind::Button, FileNew, "&New", "", 0, 0},
-                                          {Kind::Button, FileOpen, "&Open...", "", 1, 1},
-                                          {Kind::Button, FileSave, "&Save", "", 2, 2},
-                                          {Kind::Button, FileSaveAs, "Save &As...", "", 3, 3},
-                                          {Kind::Button, FilePrint, "Print", "p", 6, 6},
+    ExpectElements(panel->GetElements(), {{Kind::Button, ID_FILE_NEW, "&New", "", 0, 0},
+                                          {Kind::Button, ID_FILE_OPEN, "&Open...", "", 1, 1},
+                                          {Kind::Button, ID_FILE_SAVE, "&Save", "", 2, 2},
+                                          {Kind::Button, ID_FILE_SAVE_AS, "Save &As...", "", 3, 3},
+                                          {Kind::Button, ID_FILE_PRINT, "Print", "p", 6, 6},
                                           {Kind::Separator, 0, "", "", -1, -1},
-                                          {Kind::Button, FileClose, "&Close", "", 9, 9}});
+                                          {Kind::Button, ID_FILE_CLOSE, "&Close", "", 9, 9}});
     auto* separator = dynamic_cast<const CMFCRibbonSeparator*>(panel->GetElements()[5].get());
     ASSERT_NE(separator, nullptr);
     EXPECT_TRUE(separator->IsHorizontal());
 
-    const CMFCRibbonButton& print = ButtonOf(ribbon, FilePrint);
+    const CMFCRibbonButton& print = ButtonOf(ribbon, ID_FILE_PRINT);
     EXPECT_EQ(print.GetMenuKeys(), "w");
     ExpectElements(print.GetSubItems(), {{Kind::Label, 0, "Preview and print the document", "", -1, -1},
-                                         {Kind::Button, FilePrintDirect, "&Quick Print", "", 7, 7},
-                                         {Kind::Button, FilePrintPreview, "Print Pre&view", "", 8, 8},
-                                         {Kind::Button, FilePrintSetup, "Print Set&up", "", 11, 11}});
+                                         {Kind::Button, ID_FILE_PRINT_DIRECT, "&Quick Print", "", 7, 7},
+                                         {Kind::Button, ID_FILE_PRINT_PREVIEW, "Print Pre&view", "", 8, 8},
+                                         {Kind::Button, ID_FILE_PRINT_SETUP, "Print Set&up", "", 11, 11}});
     auto* label = dynamic_cast<const CMFCRibbonLabel*>(print.GetSubItems()[0].get());
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->IsMultiLine());
@@ -124,7 +123,7 @@ TEST_F(RibbonLayout, ApplicationMenuHoldsTheFileCommandsRecentDocumentsAndExit)
     EXPECT_EQ(recent->GetWidth(), 300);
 
     ASSERT_EQ(panel->GetBottomButtons().size(), 1u);
-    ExpectElement(*panel->GetBottomButtons()[0], {Kind::MainPanelButton, AppExit, "E&xit", "", 15, -1});
+    ExpectElement(*panel->GetBottomButtons()[0], {Kind::MainPanelButton, ID_APP_EXIT, "E&xit", "", 15, -1});
 }
 
 // One panel of "&Home", left to right.
@@ -138,18 +137,18 @@ const std::vector<ExpectedPanel>& HomePanels()
 {
     static const std::vector<ExpectedPanel> panels = {
         {"Edit", "d",
-         {{Kind::Button, EditPaste, "Paste", "v", 0, 0},
-          {Kind::Button, EditCut, "Cut", "x", 1, -1},
-          {Kind::Button, EditCopy, "Copy", "c", 2, -1}}},
+         {{Kind::Button, ID_EDIT_PASTE, "Paste", "v", 0, 0},
+          {Kind::Button, ID_EDIT_CUT, "Cut", "x", 1, -1},
+          {Kind::Button, ID_EDIT_COPY, "Copy", "c", 2, -1}}},
         {"Search", "",
-         {{Kind::Button, EditFind, "Find", "", 4, -1}, {Kind::Button, EditReplace, "Replace", "", 5, -1}}},
+         {{Kind::Button, ID_EDIT_FIND, "Find", "", 4, -1}, {Kind::Button, ID_EDIT_REPLACE, "Replace", "", 5, -1}}},
         {"View", "",
-         {{Kind::CheckBox, ViewStatusBar, "Status Bar", "", -1, -1},
+         {{Kind::CheckBox, ID_VIEW_STATUS_BAR, "Status Bar", "", -1, -1},
           {Kind::CheckBox, ID_VIEW_OUTPUTWND, "Output Window", "", -1, -1}}},
         {"Window", "w", {{Kind::Button, ID_WINDOW_MANAGER, "Windows", "i", -1, 1}}},
         {"ZRV", "c",
          {{Kind::Button, ID_COMPILE, "Compile", "", 0, 2},
-          {Kind::Button, AppAbout, "About", "", 12, -1},
+          {Kind::Button, ID_APP_ABOUT, "About", "", 12, -1},
           {Kind::Button, ID_ONLINE_HELP, "Help", "", 13, -1}}},
     };
     return panels;
@@ -185,7 +184,7 @@ TEST_F(RibbonLayout, HomeIsTheOnlyAndActiveCategoryWithItsFivePanels)
     EXPECT_EQ(windows.GetMenuResource(), static_cast<unsigned>(IDR_WINDOWS_MENU));
     EXPECT_TRUE(windows.IsDefaultCommand());  // the button runs 131, its arrow opens the menu
     // Undo, Redo, Select All and Repeat are keys of the main window only.
-    for (unsigned absent : {EditUndo, EditRedo, EditSelectAll, EditRepeat})
+    for (unsigned absent : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_SELECT_ALL, ID_EDIT_REPEAT})
         EXPECT_EQ(ribbon.FindByID(absent), nullptr) << absent;
 }
 
@@ -243,7 +242,7 @@ TEST_F(RibbonLayout, TabRowHoldsTheStyleButtonAndABlankAboutButton)
     CMFCRibbonBar& ribbon = Frame()->GetRibbon();
     const auto& elements = ribbon.GetTabElements();
     ExpectElements(elements, {{Kind::Button, kNoCommand, "Style", "", -1, -1},
-                              {Kind::Button, AppAbout, "", "a", -1, -1}});
+                              {Kind::Button, ID_APP_ABOUT, "", "a", -1, -1}});
 
     auto& style = dynamic_cast<const CMFCRibbonButton&>(*elements[0]);
     EXPECT_EQ(style.GetMenuResource(), static_cast<unsigned>(IDR_THEME_MENU));
@@ -275,7 +274,7 @@ TEST_F(RibbonLayout, QuickAccessRowHoldsNewOpenSaveAndQuickPrint)
     ASSERT_TRUE(Start());
     CMFCRibbonBar& ribbon = Frame()->GetRibbon();
     EXPECT_EQ(ribbon.GetQuickAccessCommands(),
-              (std::vector<unsigned>{FileNew, FileOpen, FileSave, FilePrintDirect}));
+              (std::vector<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT_DIRECT}));
 }
 
 }  // namespace

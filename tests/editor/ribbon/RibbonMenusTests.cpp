@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace EditorCommandIds;
 
 struct ShownItem {
     int id;

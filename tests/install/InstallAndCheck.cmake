@@ -1,0 +1,10 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -DCHECK=... -P InstallAndCheck.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE installed)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+execute_process(COMMAND ${CHECK} ${PREFIX} RESULT_VARIABLE checked)
+if(NOT checked EQUAL 0)
+  message(FATAL_ERROR "check-install ${PREFIX} failed: ${checked}")
+endif()
