@@ -51,6 +51,8 @@ public:
     // ---- text ----
     void AddText(std::string_view text) { Call(SCI_ADDTEXT, text.size(), Pointer(text.data())); }
     void ClearAll() { Call(SCI_CLEARALL); }
+    // Room for bytes of text, so that adding it copies nothing.
+    void Allocate(Position bytes) { Call(SCI_ALLOCATE, Unsigned(bytes)); }
     Position GetLength() const { return Call(SCI_GETLENGTH); }
     Position GetTextLength() const { return Call(SCI_GETTEXTLENGTH); }
     // Copies length - 1 bytes and a NUL into text; the bytes copied.
@@ -205,6 +207,13 @@ public:
 
     // ---- folding ----
     void ToggleFold(Line line) { Call(SCI_TOGGLEFOLD, Unsigned(line)); }
+
+    // ---- notifications and scrolling ----
+    // The SC_MOD_* and SC_PERFORMED_* flags whose changes are notified.
+    int GetModEventMask() const { return static_cast<int>(Call(SCI_GETMODEVENTMASK)); }
+    void SetModEventMask(int eventMask) { Call(SCI_SETMODEVENTMASK, Unsigned(eventMask)); }
+    bool GetVScrollBar() const { return Call(SCI_GETVSCROLLBAR) != 0; }
+    void SetVScrollBar(bool visible) { Call(SCI_SETVSCROLLBAR, visible ? 1 : 0); }
 
     // ---- lists, dwelling and printing ----
     void AutoCSetSeparator(int separatorCharacter) { Call(SCI_AUTOCSETSEPARATOR, Unsigned(separatorCharacter)); }

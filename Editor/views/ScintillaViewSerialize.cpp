@@ -2,6 +2,7 @@
 // blocks through one fixed buffer.
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include <wx/scrolbar.h>
 #include <wx/stc/stc.h>
@@ -21,17 +22,17 @@ class ModificationEventsOff
 {
 public:
     explicit ModificationEventsOff(CScintillaCtrl& control)
-        : m_control(control), m_mask(control.Call(SCI_GETMODEVENTMASK))
+        : m_control(control), m_mask(control.GetModEventMask())
     {
-        m_control.Call(SCI_SETMODEVENTMASK, 0);
+        m_control.SetModEventMask(0);
     }
-    ~ModificationEventsOff() { m_control.Call(SCI_SETMODEVENTMASK, static_cast<uptr_t>(m_mask)); }
+    ~ModificationEventsOff() { m_control.SetModEventMask(m_mask); }
     ModificationEventsOff(const ModificationEventsOff&) = delete;
     ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
 
 private:
     CScintillaCtrl& m_control;
-    const sptr_t m_mask;
+    const int m_mask;
 };
 
 // Stands in for the control's vertical scroll bar while a file loads: the
@@ -53,9 +54,9 @@ public:
             return;
         m_window->SetVScrollBar(nullptr);
         // Toggling the component's scroll-bar setting recomputes the bar.
-        const sptr_t visible = m_control.Call(SCI_GETVSCROLLBAR);
-        m_control.Call(SCI_SETVSCROLLBAR, visible ? 0 : 1);
-        m_control.Call(SCI_SETVSCROLLBAR, visible ? 1 : 0);
+        const bool visible = m_control.GetVScrollBar();
+        m_control.SetVScrollBar(!visible);
+        m_control.SetVScrollBar(visible);
     }
     ScrollBarParkedDuringLoad(const ScrollBarParkedDuringLoad&) = delete;
     ScrollBarParkedDuringLoad& operator=(const ScrollBarParkedDuringLoad&) = delete;
@@ -103,9 +104,9 @@ void CScintillaView::Serialize(CArchive& archive)
 void CScintillaView::LoadFromFile(CFile& file)
 {
     char buffer[kBlockSize];
-    m_scintilla.Call(SCI_CANCEL);
+    m_scintilla.Cancel();
     // The loaded text must not become an undoable edit.
-    m_scintilla.Call(SCI_SETUNDOCOLLECTION, 0);
+    m_scintilla.SetUndoCollection(false);
     {
         // Nothing listens to the blocks one by one, and the toolkit would
         // build an event with a wide copy of each (most of a big file's load).
@@ -115,35 +116,35 @@ void CScintillaView::LoadFromFile(CFile& file)
         // component copies its text (and styles) over and over.
         const unsigned long long size = file.GetLength();
         if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX))
-            m_scintilla.Call(SCI_ALLOCATE, static_cast<uptr_t>(size));
+            m_scintilla.Allocate(static_cast<CScintillaCtrl::Position>(size));
         for (;;) {
             const UINT count = file.Read(buffer, kBlockSize);
             if (count == 0)
                 break;
-            m_scintilla.Call(SCI_ADDTEXT, count, reinterpret_cast<sptr_t>(buffer));
+            m_scintilla.AddText(std::string_view(buffer, count));
         }
     }
-    BOOL readOnly = FALSE;
+    bool readOnly = false;
     if (m_readOnlyFromAttribute) {
         // A path whose attributes cannot be read also counts as read-only.
         const DWORD attributes = GetFileAttributesA(file.GetFilePath().c_str());
-        readOnly = (attributes & FILE_ATTRIBUTE_READONLY) ? TRUE : FALSE;
+        readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     }
-    m_scintilla.Call(SCI_SETREADONLY, readOnly);
-    m_scintilla.Call(SCI_SETUNDOCOLLECTION, 1);
-    m_scintilla.Call(SCI_EMPTYUNDOBUFFER);
-    m_scintilla.Call(SCI_SETSAVEPOINT);
-    m_scintilla.Call(SCI_GOTOPOS, 0);
+    m_scintilla.SetReadOnly(readOnly);
+    m_scintilla.SetUndoCollection(true);
+    m_scintilla.EmptyUndoBuffer();
+    m_scintilla.SetSavePoint();
+    m_scintilla.GotoPos(0);
 }
 
 void CScintillaView::SaveToFile(CFile& file)
 {
-    const long length = static_cast<long>(m_scintilla.Call(SCI_GETLENGTH));
+    const long length = static_cast<long>(m_scintilla.GetLength());
     char buffer[kBlockSize];
     for (long offset = 0; offset < length; offset += kSaveChunk) {
         const long chunk = std::min(kSaveChunk, length - offset);
         Sci_TextRange range{{offset, offset + chunk}, buffer};
-        m_scintilla.Call(SCI_GETTEXTRANGE, 0, reinterpret_cast<sptr_t>(&range));
+        m_scintilla.GetTextRange(range);
         file.Write(buffer, static_cast<UINT>(chunk));
     }
 }
