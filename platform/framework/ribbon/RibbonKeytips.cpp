@@ -54,6 +54,19 @@ std::string KeysOf(const std::string& keys, const std::string& label)
     return keys.empty() ? MnemonicLetter(label) : keys;
 }
 
+// A menu row that runs its command: its element's keys, or its label's mnemonic.
+template <class Targets>
+const CMFCRibbonBaseElement* AddMenuCommand(const CMFCRibbonBar& ribbon, CRibbonApplicationMenu* menu,
+                                            const CRibbonApplicationMenu::Row& row, Targets& targets)
+{
+    const unsigned id = row.id;
+    const auto* element = ribbon.FindByID(id);
+    const std::string keys = KeysOf(element ? element->GetKeys() : std::string(), row.label);
+    if (!keys.empty())
+        targets.push_back({keys, StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
+    return element;
+}
+
 }  // namespace
 
 CRibbonKeytips::CRibbonKeytips(CMFCRibbonBar& ribbon) : m_ribbon(ribbon) {}
@@ -241,10 +254,7 @@ void CRibbonKeytips::CollectApplicationMenu(std::vector<Target>& targets)
         if (!row.window)
             continue;
         const unsigned id = row.id;
-        const auto* element = m_ribbon.FindByID(id);
-        const std::string keys = KeysOf(element ? element->GetKeys() : std::string(), row.label);
-        if (!keys.empty())
-            targets.push_back({keys, StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
+        const auto* element = AddMenuCommand(m_ribbon, menu, row, targets);
         // A button with a sub-menu: its menu keys open the sub-menu and its keytips.
         if (element && !element->GetMenuKeys().empty())
             targets.push_back({element->GetMenuKeys(), StripMnemonic(row.label), row.window,
@@ -266,13 +276,9 @@ void CRibbonKeytips::CollectApplicationMenu(std::vector<Target>& targets)
                                    menu->ClickRecentFile(index);
                                }});
     }
-    for (const auto& row : menu->GetBottomRows()) {
-        const unsigned id = row.id;
-        const auto* element = m_ribbon.FindByID(id);
-        const std::string keys = KeysOf(element ? element->GetKeys() : std::string(), row.label);
-        if (!keys.empty() && row.window)
-            targets.push_back({keys, StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
-    }
+    for (const auto& row : menu->GetBottomRows())
+        if (row.window)
+            AddMenuCommand(m_ribbon, menu, row, targets);
 }
 
 void CRibbonKeytips::CollectSubMenu(std::vector<Target>& targets)
@@ -281,13 +287,8 @@ void CRibbonKeytips::CollectSubMenu(std::vector<Target>& targets)
     if (!menu || menu->GetShownSubMenu() == 0)
         return;
     for (const auto& row : menu->GetSideRows()) {
-        if (row.kind != "button" || !row.window)
-            continue;
-        const unsigned id = row.id;
-        const auto* element = m_ribbon.FindByID(id);
-        const std::string keys = KeysOf(element ? element->GetKeys() : std::string(), row.label);
-        if (!keys.empty())
-            targets.push_back({keys, StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
+        if (row.kind == "button" && row.window)
+            AddMenuCommand(m_ribbon, menu, row, targets);
     }
 }
 
