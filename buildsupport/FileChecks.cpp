@@ -3,12 +3,14 @@
 #include "buildsupport/PathHelpers.h"
 #include "os/FileStatus.h"
 
-bool FolderExists(const std::string& path) {
-  auto mode = platform::os::GetFileMode(TrimTrailingSeparators(path));
-  return mode && platform::os::IsFolderMode(*mode);
+bool FolderExists(const std::string& path)
+{
+    auto mode = platform::os::GetFileMode(TrimTrailingSeparators(path));
+    return mode && platform::os::IsFolderMode(*mode);
 }
 
-bool FileExists(const std::string& path) {
-  auto mode = platform::os::GetFileMode(TrimTrailingSeparators(path));
-  return mode && platform::os::IsRegularFileMode(*mode);
+bool FileExists(const std::string& path)
+{
+    auto mode = platform::os::GetFileMode(TrimTrailingSeparators(path));
+    return mode && platform::os::IsRegularFileMode(*mode);
 }

@@ -12,8 +12,7 @@ inline constexpr std::size_t kMaxPathLength = PATH_MAX;
 // A copy of text with every occurrence of find replaced by replacement;
 // inserted text is never searched again. An empty find gives text unchanged
 // (it would match everywhere and never advance).
-std::string ReplaceAll(const std::string& text, const std::string& find,
-                       const std::string& replacement);
+std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement);
 
 // The last component of the path's full form: the path without its quotes
 // and apostrophes, completed against the current folder, with "." and ".."

@@ -5,10 +5,7 @@
 
 #include "buildsupport/StartupOrder.h"
 
-TPArray<GdiObjectRecord> g_GdiObjects
-    __attribute__((init_priority(QUILLABY_INIT_GDI_OBJECTS)))(0, 100);
-TPArray<MetafileRecord> g_Metafiles
-    __attribute__((init_priority(QUILLABY_INIT_METAFILES)))(0, 100);
-TPArray<NamedObjectRecord> g_NamedObjects
-    __attribute__((init_priority(QUILLABY_INIT_NAMED_OBJECTS)))(0, 100);
+TPArray<GdiObjectRecord> g_GdiObjects __attribute__((init_priority(QUILLABY_INIT_GDI_OBJECTS))) (0, 100);
+TPArray<MetafileRecord> g_Metafiles __attribute__((init_priority(QUILLABY_INIT_METAFILES))) (0, 100);
+TPArray<NamedObjectRecord> g_NamedObjects __attribute__((init_priority(QUILLABY_INIT_NAMED_OBJECTS))) (0, 100);
 CUtilityState g_UtilityState __attribute__((init_priority(QUILLABY_INIT_UTILITY_STATE)));

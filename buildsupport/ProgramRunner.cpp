@@ -9,8 +9,10 @@ namespace {
 constexpr std::chrono::milliseconds kWaitLimit{10000};
 }
 
-bool ExecuteAndWait(const std::string& commandLine) {
-  auto child = platform::os::StartProcess(platform::os::SplitCommandLine(commandLine));
-  if (!child) return false;
-  return platform::os::WaitForProcess(*child, kWaitLimit) == platform::os::WaitResult::Ended;
+bool ExecuteAndWait(const std::string& commandLine)
+{
+    auto child = platform::os::StartProcess(platform::os::SplitCommandLine(commandLine));
+    if (!child)
+        return false;
+    return platform::os::WaitForProcess(*child, kWaitLimit) == platform::os::WaitResult::Ended;
 }

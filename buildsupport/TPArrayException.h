@@ -2,12 +2,12 @@
 #pragma once
 
 class TPArrayException {
- public:
-  // Keeps at most 255 characters of message.
-  explicit TPArrayException(const char* message);
+public:
+    // Keeps at most 255 characters of message.
+    explicit TPArrayException(const char* message);
 
-  const char* GetMessage() const { return m_message; }
+    const char* GetMessage() const { return m_message; }
 
- private:
-  char m_message[256];
+private:
+    char m_message[256];
 };

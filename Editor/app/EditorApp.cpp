@@ -35,10 +35,14 @@ CEditorApp::CEditorApp() : CWinAppEx(true)
 
 void CEditorApp::BindCommands()
 {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAboutPage(); }, ID_APP_ABOUT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileNew(); }, ID_FILE_NEW);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpenCommand(); }, ID_FILE_OPEN);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintSetup(); }, ID_FILE_PRINT_SETUP);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnAboutPage(); }, ID_APP_ABOUT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFileNew(); }, ID_FILE_NEW);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpenCommand(); }, ID_FILE_OPEN);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrintSetup(); }, ID_FILE_PRINT_SETUP);
 }
 
 bool CEditorApp::InitInstance()
@@ -100,13 +104,9 @@ void CEditorApp::PreLoadState()
     GetContextMenuManager()->AddMenu(name, IDR_POPUP_EDIT);
 }
 
-void CEditorApp::LoadCustomState()
-{
-}
+void CEditorApp::LoadCustomState() {}
 
-void CEditorApp::SaveCustomState()
-{
-}
+void CEditorApp::SaveCustomState() {}
 
 void CEditorApp::OnFileOpenCommand()
 {

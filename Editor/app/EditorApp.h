@@ -32,6 +32,7 @@ public:
     // The one-shot flag of File Open (true until the Samples dialog is
     // confirmed once in the run).
     static bool IsFirstFileOpen();
+
 private:
     void BindCommands();
 };

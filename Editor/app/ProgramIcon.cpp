@@ -18,7 +18,7 @@ constexpr int kIconSize = 48;
 
 void MakeFolders(const std::string& folder)
 {
-    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         ::mkdir(folder.substr(0, slash).c_str(), 0755);
         if (slash == std::string::npos)
             break;

@@ -41,16 +41,19 @@ bool InitialiseOle()
 
 void AcceptDroppedFiles(wxFrame* frame, CWinAppEx& app)
 {
-    quillaby::shell::DragAcceptFiles(frame, true, [&app](const std::vector<std::string>& paths) { OpenAll(app, paths); });
+    quillaby::shell::DragAcceptFiles(frame, true,
+                                     [&app](const std::vector<std::string>& paths) { OpenAll(app, paths); });
 }
 
 void EnableShellOpen(CWinAppEx& app)
 {
-    quillaby::shell::StartSingleInstanceServer([&app](const std::vector<std::string>& paths) {
-        OpenAll(app, paths);
-        if (app.m_pMainWnd)
-            app.m_pMainWnd->Raise();
-    }, kInstanceName);
+    quillaby::shell::StartSingleInstanceServer(
+        [&app](const std::vector<std::string>& paths) {
+            OpenAll(app, paths);
+            if (app.m_pMainWnd)
+                app.m_pMainWnd->Raise();
+        },
+        kInstanceName);
 }
 
 bool HandOverToRunningEditor(const std::vector<std::string>& paths)

@@ -4,8 +4,7 @@
 
 #include "docview/MDIChildWndEx.h"
 
-class CChildFrame : public CMDIChildWndEx
-{
+class CChildFrame : public CMDIChildWndEx {
 public:
     CChildFrame();
     ~CChildFrame() override;

@@ -3,8 +3,7 @@
 
 #include "documents/ScintillaDoc.h"
 
-class CEditorDoc : public CScintillaDoc
-{
+class CEditorDoc : public CScintillaDoc {
 public:
     CEditorDoc();
     ~CEditorDoc() override;

@@ -7,8 +7,7 @@
 
 class CScintillaView;
 
-class CScintillaDoc : public CDocument
-{
+class CScintillaDoc : public CDocument {
 public:
     CScintillaDoc();
     ~CScintillaDoc() override;

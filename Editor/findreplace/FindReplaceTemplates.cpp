@@ -27,8 +27,7 @@ const DialogTemplate* ProgramDialogTemplate(int templateId)
 {
     // Built on first use: the standard layouts are other files' statics.
     static const DialogTemplate findTemplate = WithRegularExpressionBox(FINDDLGORD, IDD_FIND_TEMPLATE, 4, 58);
-    static const DialogTemplate replaceTemplate =
-        WithRegularExpressionBox(REPLACEDLGORD, IDD_REPLACE_TEMPLATE, 5, 77);
+    static const DialogTemplate replaceTemplate = WithRegularExpressionBox(REPLACEDLGORD, IDD_REPLACE_TEMPLATE, 5, 77);
     if (templateId == IDD_FIND_TEMPLATE)
         return &findTemplate;
     if (templateId == IDD_REPLACE_TEMPLATE)

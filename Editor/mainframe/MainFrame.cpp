@@ -26,11 +26,15 @@ bool CMainFrame::PreCreateWindow()
 
 void CMainFrame::BindCommands()
 {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnWindowsDialog(); }, ID_WINDOW_MANAGER);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCompile(); }, ID_COMPILE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOnlineHelp(); }, ID_ONLINE_HELP);
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnVisualStyle(static_cast<unsigned>(event.GetId())); },
-         ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_2007_AQUA);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnWindowsDialog(); }, ID_WINDOW_MANAGER);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCompile(); }, ID_COMPILE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnOnlineHelp(); }, ID_ONLINE_HELP);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnVisualStyle(static_cast<unsigned>(event.GetId())); },
+        ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_2007_AQUA);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVisualStyle, this, ID_VIEW_APPLOOK_WIN_2000,
          ID_VIEW_APPLOOK_OFF_2007_AQUA);
     // ID_VIEW_OUTPUTWND: the pane toggle and its check (bound by DockPane for the pane's id).

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 std::string Text(unsigned id)
 {
     return resources::LoadString(id);  // a missing string gives an empty label
@@ -24,8 +23,7 @@ void CMainFrame::BuildRibbon()
     m_ribbonBar.SetApplicationButton(&m_applicationButton, wxSize(45, 45));
 
     // The application menu.
-    CMFCRibbonMainPanel* mainPanel =
-        m_ribbonBar.AddMainCategory(Text(IDS_RIBBON_FILE), IDB_SMALL_FILE, IDB_LARGE_FILE);
+    CMFCRibbonMainPanel* mainPanel = m_ribbonBar.AddMainCategory(Text(IDS_RIBBON_FILE), IDB_SMALL_FILE, IDB_LARGE_FILE);
     mainPanel->Add(new CMFCRibbonButton(ID_FILE_NEW, Text(IDS_RIBBON_NEW), 0, 0));
     mainPanel->Add(new CMFCRibbonButton(ID_FILE_OPEN, Text(IDS_RIBBON_OPEN), 1, 1));
     mainPanel->Add(new CMFCRibbonButton(ID_FILE_SAVE, Text(IDS_RIBBON_SAVE), 2, 2));

@@ -35,8 +35,7 @@ int COutputWnd::OnCreate()
         return -1;
     m_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 
-    if (!m_wndTabs.Create(CMFCTabCtrl::STYLE_FLAT, wxRect(), this, kTabCtrlId, CMFCTabCtrl::LOCATION_BOTTOM,
-                          false))
+    if (!m_wndTabs.Create(CMFCTabCtrl::STYLE_FLAT, wxRect(), this, kTabCtrlId, CMFCTabCtrl::LOCATION_BOTTOM, false))
         return -1;
     if (!m_wndHtml.Create(&m_wndTabs, kHtmlCtrlId, wxRect()))
         return -1;

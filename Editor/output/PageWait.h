@@ -5,9 +5,9 @@
 #include <functional>
 
 struct PageWaitSteps {
-    std::function<void()> dispatch;     // every pending event of the thread
-    std::function<bool()> isComplete;   // one reading of the ready state
-    std::function<void()> sleep;        // about 10 ms
+    std::function<void()> dispatch;    // every pending event of the thread
+    std::function<bool()> isComplete;  // one reading of the ready state
+    std::function<void()> sleep;       // about 10 ms
 };
 
 inline constexpr int kPageWaitPasses = 3000;

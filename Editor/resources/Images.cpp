@@ -71,7 +71,8 @@ wxBitmap Picture(const wxArtID& id, const wxSize& size, const wxString& fallback
 }
 
 // A small mark drawn into the lower right corner of a picture.
-wxBitmap WithBadge(const wxBitmap& base, const std::function<void(wxGraphicsContext&, double x, double y, double s)>& badge)
+wxBitmap WithBadge(const wxBitmap& base,
+                   const std::function<void(wxGraphicsContext&, double x, double y, double s)>& badge)
 {
     wxImage image = base.ConvertToImage();
     if (!image.HasAlpha())
@@ -228,14 +229,21 @@ std::vector<wxBitmap> HomeLargeStrip(const wxSize& size)
 std::vector<wxBitmap> ImageStrip(unsigned resourceId, const wxSize& requested)
 {
     switch (resourceId) {
-    case IDB_SMALL_FILE: return FileStrip({16, 16}, 16);
-    case IDB_LARGE_FILE: return FileStrip({32, 32}, 14);
-    case IDB_SMALL_HOME: return HomeSmallStrip({16, 16});
-    case IDB_LARGE_HOME: return HomeLargeStrip({32, 32});
-    case IDB_MAIN: return {ProgramMark({25, 28})};
-    case IDR_MAINFRAME: return {ProgramMark(requested.x > 0 ? requested : wxSize(32, 32))};
-    case IDR_EDITORTYPE: return {Picture(wxART_NORMAL_FILE, requested.x > 0 ? requested : wxSize(16, 16), "S",
-                                         wxColour(0x2C, 0x6A, 0xC8))};
+    case IDB_SMALL_FILE:
+        return FileStrip({16, 16}, 16);
+    case IDB_LARGE_FILE:
+        return FileStrip({32, 32}, 14);
+    case IDB_SMALL_HOME:
+        return HomeSmallStrip({16, 16});
+    case IDB_LARGE_HOME:
+        return HomeLargeStrip({32, 32});
+    case IDB_MAIN:
+        return {ProgramMark({25, 28})};
+    case IDR_MAINFRAME:
+        return {ProgramMark(requested.x > 0 ? requested : wxSize(32, 32))};
+    case IDR_EDITORTYPE:
+        return {
+            Picture(wxART_NORMAL_FILE, requested.x > 0 ? requested : wxSize(16, 16), "S", wxColour(0x2C, 0x6A, 0xC8))};
     case IDI_OUTPUT_WND:
     case IDI_OUTPUT_WND_HC: {
         // The output pane's icon: a page with text lines; fewer colours in 165.
@@ -249,7 +257,8 @@ std::vector<wxBitmap> ImageStrip(unsigned resourceId, const wxSize& requested)
                 gc.StrokeLine(3, 4 + line * 3, w - 5 - (line % 2) * 3, 4 + line * 3);
         })};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

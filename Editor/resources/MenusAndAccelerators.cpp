@@ -57,25 +57,26 @@ std::vector<resources::MenuResource> MakeMenus()
 {
     std::vector<resources::MenuResource> menus;
     // 128: no document open; 130: a document open. The ribbon replaces both.
-    menus.push_back({IDR_MAINFRAME,
-                     {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"), Separator(),
-                                      Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(),
-                                      Item(ID_APP_EXIT, "E&xit")}),
-                      Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
-                                      Popup("&Application Look", ApplicationLookMenu())}),
-                      Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
-    menus.push_back({IDR_EDITORTYPE,
-                     {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
-                                      Item(ID_FILE_CLOSE, "&Close"), Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
-                                      Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(), Item(ID_FILE_PRINT, "&Print...\tCtrl+P"),
-                                      Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"), Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."),
-                                      Separator(), Item(ID_APP_EXIT, "E&xit")}),
-                      Popup("&Edit", {Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"), Separator(), Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"),
-                                      Item(ID_EDIT_COPY, "&Copy\tCtrl+C"), Item(ID_EDIT_PASTE, "&Paste\tCtrl+V")}),
-                      Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
-                                      Popup("&Application Look", ApplicationLookMenu())}),
-                      Popup("&Window", {Item(ID_WINDOW_NEW, "&New Window")}),
-                      Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
+    menus.push_back(
+        {IDR_MAINFRAME,
+         {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"), Separator(),
+                          Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."), Separator(), Item(ID_APP_EXIT, "E&xit")}),
+          Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
+                          Popup("&Application Look", ApplicationLookMenu())}),
+          Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
+    menus.push_back(
+        {IDR_EDITORTYPE,
+         {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
+                          Item(ID_FILE_CLOSE, "&Close"), Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
+                          Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(), Item(ID_FILE_PRINT, "&Print...\tCtrl+P"),
+                          Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"), Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."),
+                          Separator(), Item(ID_APP_EXIT, "E&xit")}),
+          Popup("&Edit", {Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"), Separator(), Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"),
+                          Item(ID_EDIT_COPY, "&Copy\tCtrl+C"), Item(ID_EDIT_PASTE, "&Paste\tCtrl+V")}),
+          Popup("&View", {Item(ID_VIEW_STATUS_BAR, "&Status Bar"), Item(ID_VIEW_OUTPUTWND, "&Output Window"),
+                          Popup("&Application Look", ApplicationLookMenu())}),
+          Popup("&Window", {Item(ID_WINDOW_NEW, "&New Window")}),
+          Popup("&Help", {Item(ID_APP_ABOUT, "&About Editor...")})}});
     menus.push_back({IDR_POPUP_EDIT,
                      {Popup("Edit", {Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"), Item(ID_EDIT_COPY, "&Copy\tCtrl+C"),
                                      Item(ID_EDIT_PASTE, "&Paste\tCtrl+V")})}});

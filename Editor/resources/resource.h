@@ -48,17 +48,17 @@
 #define IDS_REPLACE 315
 
 // ---- resource sets, menus, bitmaps, icons ----
-#define IDB_SMALL_HOME 110      // category "&Home", 16x16 strip
-#define IDB_LARGE_HOME 111      // category "&Home", 32x32 strip
-#define IDB_MAIN 112            // the application button
-#define IDB_LARGE_FILE 114      // application menu, 32x32 strip
-#define IDB_SMALL_FILE 115      // application menu, 16x16 strip
+#define IDB_SMALL_HOME 110  // category "&Home", 16x16 strip
+#define IDB_LARGE_HOME 111  // category "&Home", 32x32 strip
+#define IDB_MAIN 112        // the application button
+#define IDB_LARGE_FILE 114  // application menu, 32x32 strip
+#define IDB_SMALL_FILE 115  // application menu, 16x16 strip
 #define IDR_POPUP_EDIT 119
-#define IDR_MAINFRAME 128       // title, menu, accelerators, icon of the main frame
-#define IDR_EDITORTYPE 130      // document template string, menu, icon of the child frames
+#define IDR_MAINFRAME 128   // title, menu, accelerators, icon of the main frame
+#define IDR_EDITORTYPE 130  // document template string, menu, icon of the child frames
 #define IDR_WINDOWS_MENU 152
-#define IDI_OUTPUT_WND 165      // output pane icon, 4 bits per pixel
-#define IDI_OUTPUT_WND_HC 166   // output pane icon, 8 bits per pixel
+#define IDI_OUTPUT_WND 165     // output pane icon, 4 bits per pixel
+#define IDI_OUTPUT_WND_HC 166  // output pane icon, 8 bits per pixel
 #define IDR_THEME_MENU 200
 
 // ---- the program's commands ----
@@ -75,6 +75,6 @@
 #define ID_VIEW_APPLOOK_OFF_2007_AQUA 218
 #define ID_COMPILE 32771
 #define ID_VIEW_OUTPUTWND 32773
-#define IDS_PRINT_HEADER 32774   // "%1 - Printed on %2": the title, the date and time
+#define IDS_PRINT_HEADER 32774  // "%1 - Printed on %2": the title, the date and time
 #define ID_ONLINE_HELP 32775
-#define IDS_PRINT_FOOTER 32776   // "Page %1": the page number
+#define IDS_PRINT_FOOTER 32776  // "Page %1": the page number

@@ -3,8 +3,7 @@
 // linked into the program, in its place in the start-up order.
 #pragma once
 
-class LexerCatalogue
-{
+class LexerCatalogue {
 public:
     LexerCatalogue();
     bool IsLinked() const { return m_linked; }

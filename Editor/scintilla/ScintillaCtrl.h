@@ -15,8 +15,7 @@
 
 class wxStyledTextCtrl;
 
-class CScintillaCtrl : public CWnd
-{
+class CScintillaCtrl : public CWnd {
 public:
     // A byte offset into the text, and a line number.
     using Position = sptr_t;
@@ -60,10 +59,7 @@ public:
     // Fills range.lpstrText with range.chrg and a NUL; the bytes copied.
     Position GetTextRange(Sci_TextRange& range) const { return Call(SCI_GETTEXTRANGE, 0, Pointer(&range)); }
     // The component's own bytes, valid until the text changes.
-    const char* GetCharacterPointer() const
-    {
-        return reinterpret_cast<const char*>(Call(SCI_GETCHARACTERPOINTER));
-    }
+    const char* GetCharacterPointer() const { return reinterpret_cast<const char*>(Call(SCI_GETCHARACTERPOINTER)); }
     void ReplaceSel(const char* text) { Call(SCI_REPLACESEL, 0, Pointer(text)); }
     bool GetReadOnly() const { return Call(SCI_GETREADONLY) != 0; }
     void SetReadOnly(bool readOnly) { Call(SCI_SETREADONLY, readOnly ? 1 : 0); }
@@ -125,8 +121,7 @@ public:
 
     // The edits made while one lives are undone and redone as one step;
     // the group ends however the scope is left.
-    class UndoGroup
-    {
+    class UndoGroup {
     public:
         explicit UndoGroup(CScintillaCtrl& control) : m_control(control) { m_control.BeginUndoAction(); }
         ~UndoGroup() { m_control.EndUndoAction(); }
@@ -145,7 +140,10 @@ public:
     void TargetFromSelection() { Call(SCI_TARGETFROMSELECTION); }
     void SetSearchFlags(int searchFlags) { Call(SCI_SETSEARCHFLAGS, Unsigned(searchFlags)); }
     // The match's start (the target is set to it), or -1.
-    Position SearchInTarget(std::string_view text) { return Call(SCI_SEARCHINTARGET, text.size(), Pointer(text.data())); }
+    Position SearchInTarget(std::string_view text)
+    {
+        return Call(SCI_SEARCHINTARGET, text.size(), Pointer(text.data()));
+    }
     // The length of the text that replaced the target.
     Position ReplaceTarget(std::string_view text) { return Call(SCI_REPLACETARGET, text.size(), Pointer(text.data())); }
     // As ReplaceTarget, with \1..\9 standing for the last search's groups.
@@ -162,7 +160,10 @@ public:
 
     // ---- lexer and styles ----
     void SetLexer(int lexer) { Call(SCI_SETLEXER, Unsigned(lexer)); }
-    void SetKeyWords(int keyWordSet, const char* keyWords) { Call(SCI_SETKEYWORDS, Unsigned(keyWordSet), Pointer(keyWords)); }
+    void SetKeyWords(int keyWordSet, const char* keyWords)
+    {
+        Call(SCI_SETKEYWORDS, Unsigned(keyWordSet), Pointer(keyWords));
+    }
     void SetProperty(const char* key, const char* value)
     {
         Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(key), Pointer(value));
@@ -201,7 +202,10 @@ public:
     {
         Call(SCI_SETMARGINSENSITIVEN, Unsigned(margin), sensitive ? 1 : 0);
     }
-    void MarkerDefine(int markerNumber, int markerSymbol) { Call(SCI_MARKERDEFINE, Unsigned(markerNumber), markerSymbol); }
+    void MarkerDefine(int markerNumber, int markerSymbol)
+    {
+        Call(SCI_MARKERDEFINE, Unsigned(markerNumber), markerSymbol);
+    }
     void MarkerSetFore(int markerNumber, COLORREF colour) { Call(SCI_MARKERSETFORE, Unsigned(markerNumber), colour); }
     void MarkerSetBack(int markerNumber, COLORREF colour) { Call(SCI_MARKERSETBACK, Unsigned(markerNumber), colour); }
 
@@ -220,7 +224,10 @@ public:
     void SetMouseDwellTime(int milliseconds) { Call(SCI_SETMOUSEDWELLTIME, Unsigned(milliseconds)); }
     // Lays out (and when draw, draws) page.chrg into page.rc; the position
     // after the last character that fitted.
-    Position FormatRange(bool draw, Sci_RangeToFormat& page) { return Call(SCI_FORMATRANGE, draw ? 1 : 0, Pointer(&page)); }
+    Position FormatRange(bool draw, Sci_RangeToFormat& page)
+    {
+        return Call(SCI_FORMATRANGE, draw ? 1 : 0, Pointer(&page));
+    }
 
     SciFnDirect m_directFunction = nullptr;
     sptr_t m_directPointer = 0;

@@ -234,20 +234,17 @@ constexpr int SCFIND_REGEXP = 0x00200000;
 constexpr int SCFIND_POSIX = 0x00400000;
 
 // ---- records -----------------------------------------------------------
-struct Sci_CharacterRange
-{
+struct Sci_CharacterRange {
     long cpMin;
     long cpMax;
 };
 
-struct Sci_TextRange
-{
+struct Sci_TextRange {
     Sci_CharacterRange chrg;
     char* lpstrText;
 };
 
-struct Sci_TextToFind
-{
+struct Sci_TextToFind {
     Sci_CharacterRange chrg;
     const char* lpstrText;
     Sci_CharacterRange chrgText;
@@ -255,8 +252,7 @@ struct Sci_TextToFind
 
 using Sci_SurfaceID = void*;
 
-struct Sci_Rectangle
-{
+struct Sci_Rectangle {
     int left;
     int top;
     int right;
@@ -264,8 +260,7 @@ struct Sci_Rectangle
 };
 
 // hdc and hdcTarget are wxDC pointers in the wx build.
-struct Sci_RangeToFormat
-{
+struct Sci_RangeToFormat {
     Sci_SurfaceID hdc;
     Sci_SurfaceID hdcTarget;
     Sci_Rectangle rc;
@@ -274,8 +269,7 @@ struct Sci_RangeToFormat
 };
 
 // The record that every notification carries, filled from the wx event.
-struct SCNotification
-{
+struct SCNotification {
     NMHDR nmhdr;
     sptr_t position = 0;
     int ch = 0;

@@ -29,23 +29,29 @@ constexpr COLORREF kMaroon = RGB(128, 0, 0);
 constexpr COLORREF kOlive = RGB(128, 128, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-struct StyleColour
-{
+struct StyleColour {
     int style;
     COLORREF foreground;
 };
 
 // In the order they are defined.
 constexpr StyleColour kTextStyles[] = {
-    {SCE_C_DEFAULT, kBlack},       {SCE_C_COMMENT, kGreen},           {SCE_C_COMMENTLINE, kGreen},
-    {SCE_C_COMMENTDOC, kGreen},    {SCE_C_COMMENTLINEDOC, kGreen},    {SCE_C_COMMENTDOCKEYWORD, kGreen},
-    {SCE_C_COMMENTDOCKEYWORDERROR, kGreen}, {SCE_C_NUMBER, kTeal},    {SCE_C_WORD, kNavy},
-    {SCE_C_STRING, kPurple},       {SCE_C_IDENTIFIER, kBlack},        {SCE_C_PREPROCESSOR, kMaroon},
+    {SCE_C_DEFAULT, kBlack},
+    {SCE_C_COMMENT, kGreen},
+    {SCE_C_COMMENTLINE, kGreen},
+    {SCE_C_COMMENTDOC, kGreen},
+    {SCE_C_COMMENTLINEDOC, kGreen},
+    {SCE_C_COMMENTDOCKEYWORD, kGreen},
+    {SCE_C_COMMENTDOCKEYWORDERROR, kGreen},
+    {SCE_C_NUMBER, kTeal},
+    {SCE_C_WORD, kNavy},
+    {SCE_C_STRING, kPurple},
+    {SCE_C_IDENTIFIER, kBlack},
+    {SCE_C_PREPROCESSOR, kMaroon},
     {SCE_C_OPERATOR, kOlive},
 };
 
-struct FoldMarker
-{
+struct FoldMarker {
     int number;
     int symbol;
     COLORREF foreground;
@@ -64,7 +70,7 @@ constexpr FoldMarker kFoldMarkers[] = {
 
 constexpr int kFoldMargin = 2;
 
-} // namespace
+}  // namespace
 
 CEditorView::CEditorView() = default;
 

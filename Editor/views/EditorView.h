@@ -5,8 +5,7 @@
 
 #include "views/ScintillaView.h"
 
-class CEditorView : public CScintillaView
-{
+class CEditorView : public CScintillaView {
 public:
     CEditorView();
     ~CEditorView() override;

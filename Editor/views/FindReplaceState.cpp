@@ -7,5 +7,5 @@ FindReplaceStateRecord FindReplaceState __attribute__((init_priority(QUILLABY_IN
 
 RegisteredMessage::RegisteredMessage(const char* name) : m_number(RegisterWindowMessageA(name)) {}
 
-const RegisteredMessage FindReplaceMessage __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_MESSAGE)))(
-    "commdlg_FindReplace");
+const RegisteredMessage FindReplaceMessage
+    __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_MESSAGE))) ("commdlg_FindReplace");

@@ -8,8 +8,7 @@
 
 class CScintillaFindReplaceDlg;
 
-struct FindReplaceStateRecord
-{
+struct FindReplaceStateRecord {
     // The open find or replace dialog; not owned (the dialog frees itself).
     CScintillaFindReplaceDlg* dialog = nullptr;
     // Kind of the dialog last created: TRUE find, FALSE replace.
@@ -23,8 +22,7 @@ struct FindReplaceStateRecord
 };
 
 // A registered window message number, fixed when the global is built.
-class RegisteredMessage
-{
+class RegisteredMessage {
 public:
     explicit RegisteredMessage(const char* name);
     operator UINT() const { return m_number; }

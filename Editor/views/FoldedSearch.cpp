@@ -7,8 +7,8 @@
 namespace {
 
 struct Character {
-    char32_t value;     // a byte that starts no valid sequence stands for itself, above every character
-    std::size_t length; // its bytes
+    char32_t value;      // a byte that starts no valid sequence stands for itself, above every character
+    std::size_t length;  // its bytes
 };
 
 // One character of UTF-8 text at text[0, length), length > 0.
@@ -57,8 +57,7 @@ long MatchAt(const unsigned char* text, long start, long limit, const unsigned c
             return -1;
         const Character mine = Decode(text + at, static_cast<std::size_t>(limit - at));
         const Character wanted = Decode(needle + used, needleLength - used);
-        if (mine.value != wanted.value &&
-            platform::os::FoldCase(mine.value) != platform::os::FoldCase(wanted.value))
+        if (mine.value != wanted.value && platform::os::FoldCase(mine.value) != platform::os::FoldCase(wanted.value))
             return -1;
         at += static_cast<long>(mine.length);
         used += wanted.length;
@@ -74,7 +73,8 @@ bool InsideCharacter(const unsigned char* text, long length, long at)
     for (long back = 1; back <= 3 && at - back >= 0; ++back) {
         if ((text[at - back] & 0xC0) == 0x80)
             continue;
-        return static_cast<long>(Decode(text + at - back, static_cast<std::size_t>(length - (at - back))).length) > back;
+        return static_cast<long>(Decode(text + at - back, static_cast<std::size_t>(length - (at - back))).length) >
+               back;
     }
     return false;
 }

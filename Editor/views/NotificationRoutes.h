@@ -11,8 +11,7 @@
 #include "views/ScintillaView.h"
 
 // A notification that carries the component's record (a wxStyledTextEvent).
-struct NotificationRoute
-{
+struct NotificationRoute {
     wxEventType event;
     UINT code;
     // Null: consumed without an operation.
@@ -20,8 +19,7 @@ struct NotificationRoute
 };
 
 // A command notification: the high word of WM_COMMAND's wParam, no record.
-struct CommandNotificationRoute
-{
+struct CommandNotificationRoute {
     wxEventType event;
     WORD code;
     void (CScintillaView::*operation)();

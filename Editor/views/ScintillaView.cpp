@@ -104,8 +104,8 @@ void CScintillaView::OnDestroy()
                 POSITION views = document ? document->GetFirstViewPosition() : nullptr;
                 while (views) {
                     CView* view = document->GetNextView(views);
-                    if (view && view != this && view->IsKindOf(RUNTIME_CLASS(CScintillaView))
-                        && IsWindow(view->GetSafeHwnd())) {
+                    if (view && view != this && view->IsKindOf(RUNTIME_CLASS(CScintillaView)) &&
+                        IsWindow(view->GetSafeHwnd())) {
                         anotherEditorView = true;
                         break;
                     }

@@ -14,8 +14,7 @@ class CScintillaFindReplaceDlg;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
-class CScintillaView : public CView
-{
+class CScintillaView : public CView {
 public:
     CScintillaView();
     ~CScintillaView() override;

@@ -33,7 +33,7 @@ bool CanRepeat(const CScintillaCtrl& control)
     return control.GetLength() != 0 && !FindReplaceState.findText.empty();
 }
 
-} // namespace
+}  // namespace
 
 void CScintillaView::OnUpdateNeedSel(wxUpdateUIEvent& event)
 {

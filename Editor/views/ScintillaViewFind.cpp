@@ -103,8 +103,8 @@ void CScintillaView::CloseFindDialog()
 
 LRESULT CScintillaView::OnFindReplaceMessage(WPARAM, LPARAM lParam)
 {
-    auto* dialog = static_cast<CScintillaFindReplaceDlg*>(CFindReplaceDialog::GetNotifier(
-        reinterpret_cast<const void*>(lParam)));
+    auto* dialog =
+        static_cast<CScintillaFindReplaceDlg*>(CFindReplaceDialog::GetNotifier(reinterpret_cast<const void*>(lParam)));
     if (!dialog)
         return 0;
     const unsigned long flags = dialog->m_fr.Flags;

@@ -76,7 +76,7 @@ void FillNotification(SCNotification& record, const wxStyledTextEvent& event, co
     record.updated = event.GetUpdated();
 }
 
-} // namespace
+}  // namespace
 
 void CScintillaView::BindControlEvents()
 {

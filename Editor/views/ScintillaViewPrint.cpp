@@ -110,9 +110,8 @@ void CScintillaView::OnPrint(CDC* dc, CPrintInfo* info)
     if (info->m_nCurPage < 1 || index >= m_pageStarts.size())
         return;
     const long start = m_pageStarts[index];
-    const long end = (info->m_pPD->m_pd.Flags & PD_SELECTION)
-                         ? static_cast<long>(m_scintilla.GetSelectionEnd())
-                         : static_cast<long>(m_scintilla.GetTextLength());
+    const long end = (info->m_pPD->m_pd.Flags & PD_SELECTION) ? static_cast<long>(m_scintilla.GetSelectionEnd())
+                                                              : static_cast<long>(m_scintilla.GetTextLength());
     const long next = PrintOnePage(dc, info, start, end);
     // A page that takes in no text at all (margins that leave no room for a
     // line) would repeat forever: it is the last one.
@@ -168,8 +167,7 @@ void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& pag
 
 void CScintillaView::DrawPageFooter(CDC* dc, CPrintInfo* info, Sci_RangeToFormat& page)
 {
-    const std::string text =
-        FormatMessage(resources::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
+    const std::string text = FormatMessage(resources::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);
@@ -212,8 +210,7 @@ void CScintillaView::SavePrintMargins(LPCTSTR section)
 
 void CScintillaView::OnFilePageSetup(wxCommandEvent&)
 {
-    CPageSetupDialog dialog(PSD_MARGINS |
-                            (m_metricUnits ? PSD_INHUNDREDTHSOFMILLIMETERS : PSD_INTHOUSANDTHSOFINCHES));
+    CPageSetupDialog dialog(PSD_MARGINS | (m_metricUnits ? PSD_INHUNDREDTHSOFMILLIMETERS : PSD_INTHOUSANDTHSOFINCHES));
     if (m_persistMargins)
         LoadPrintMargins("PageSetup");
     dialog.m_psd.rtMargin = m_printMargins;

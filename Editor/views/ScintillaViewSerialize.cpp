@@ -18,11 +18,9 @@ constexpr long kSaveChunk = kBlockSize - 1;
 
 // Turns the component's modification notifications off for a scope and
 // restores the mask it had, also when a read throws.
-class ModificationEventsOff
-{
+class ModificationEventsOff {
 public:
-    explicit ModificationEventsOff(CScintillaCtrl& control)
-        : m_control(control), m_mask(control.GetModEventMask())
+    explicit ModificationEventsOff(CScintillaCtrl& control) : m_control(control), m_mask(control.GetModEventMask())
     {
         m_control.SetModEventMask(0);
     }
@@ -39,8 +37,7 @@ private:
 // component resets its scroll bar after every block that adds lines, which
 // costs the toolkit a quarter of a big file's load. Afterwards the control's
 // own bar is set once, from the whole text.
-class ScrollBarParkedDuringLoad
-{
+class ScrollBarParkedDuringLoad {
 public:
     explicit ScrollBarParkedDuringLoad(CScintillaCtrl& control)
         : m_control(control), m_window(control.GetStyledTextCtrl())
@@ -63,8 +60,7 @@ public:
 
 private:
     // Keeps what it is told; never made into a window.
-    class StandIn : public wxScrollBar
-    {
+    class StandIn : public wxScrollBar {
     public:
         int GetThumbPosition() const override { return m_position; }
         int GetThumbSize() const override { return m_thumb; }
@@ -88,7 +84,7 @@ private:
     StandIn m_standIn;
 };
 
-} // namespace
+}  // namespace
 
 void CScintillaView::Serialize(CArchive& archive)
 {

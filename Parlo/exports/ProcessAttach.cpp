@@ -10,4 +10,4 @@ __attribute__((constructor)) void ParloProcessAttach()
     parlo::LoadWaveBank(&ParloWaveResources);
 }
 
-} // namespace
+}  // namespace

@@ -23,19 +23,19 @@ extern "C" {
  * the file. The list functions store a new array of *count new names in *list,
  * all the caller's; they give 0 and leave *list alone when the API is missing. */
 PARLO_API int SAPI4_GetVoices(char*** list, int* count);
-PARLO_API int SAPI4_SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate,
-                                double volume, double pitch);
+PARLO_API int SAPI4_SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate, double volume,
+                                double pitch);
 PARLO_API int SAPI5_GetVoices(char*** list, int* count);
-PARLO_API int SAPI5_SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate,
-                                double volume, double pitch);
+PARLO_API int SAPI5_SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate, double volume,
+                                double pitch);
 
 /* Speaks text with the built-in engine (recorded phoneme samples) into a new
  * wave file at wavPath: PCM, one channel, 22050 Hz, 16 bits. */
 PARLO_API int SAPII_SpeakToWave(const char* wavPath, const char* text);
 
 /* Speaks text with the first engine that works (see above). */
-PARLO_API int SpeakToWaveSomehow(const char* wavPath, const char* text, const char* voice, double rate,
-                                 double volume, double pitch);
+PARLO_API int SpeakToWaveSomehow(const char* wavPath, const char* text, const char* voice, double rate, double volume,
+                                 double pitch);
 
 #ifdef __cplusplus
 }

@@ -3,22 +3,26 @@
 namespace parlo {
 
 namespace {
-void FreeAll(std::initializer_list<char*> texts) {
-  for (char* text : texts) {
-    if (text == nullptr) break;
-    delete[] text;
-  }
+void FreeAll(std::initializer_list<char*> texts)
+{
+    for (char* text : texts) {
+        if (text == nullptr)
+            break;
+        delete[] text;
+    }
 }
 }  // namespace
 
-bool FreeAllAndFail(std::initializer_list<char*> texts) {
-  FreeAll(texts);
-  return false;
+bool FreeAllAndFail(std::initializer_list<char*> texts)
+{
+    FreeAll(texts);
+    return false;
 }
 
-bool FreeAllAndSucceed(std::initializer_list<char*> texts) {
-  FreeAll(texts);
-  return true;
+bool FreeAllAndSucceed(std::initializer_list<char*> texts)
+{
+    FreeAll(texts);
+    return true;
 }
 
 }  // namespace parlo

@@ -4,13 +4,13 @@
 namespace parlo {
 
 class CSapi5Speaker {
- public:
-  // True when the voice spoke the whole text into wavPath. rate, volume and pitch
-  // are percentages (50 = the middle), passed on unclamped.
-  bool SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate, double volume,
-                   double pitch);
-  // On success *list is a new array of *count new voice descriptions, the caller's.
-  bool GetVoices(char*** list, int* count);
+public:
+    // True when the voice spoke the whole text into wavPath. rate, volume and pitch
+    // are percentages (50 = the middle), passed on unclamped.
+    bool SpeakToWave(const char* wavPath, const char* text, const char* voice, double rate, double volume,
+                     double pitch);
+    // On success *list is a new array of *count new voice descriptions, the caller's.
+    bool GetVoices(char*** list, int* count);
 };
 
 }  // namespace parlo

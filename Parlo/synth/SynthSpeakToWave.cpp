@@ -22,7 +22,7 @@ void CountPhoneme(void* total, const char* /*code*/, int sample)
 // writing is only worth its time for long texts.
 constexpr std::size_t CountFirstTextBytes = 64 * 1024;
 
-} // namespace
+}  // namespace
 
 std::uint64_t SpokenDataBytes(const char* text)
 {
@@ -50,4 +50,4 @@ bool SynthSpeakToWave(const char* wavPath, const char* text)
     return true;
 }
 
-} // namespace parlo
+}  // namespace parlo

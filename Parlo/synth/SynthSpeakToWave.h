@@ -15,4 +15,4 @@ bool SynthSpeakToWave(const char* wavPath, const char* text);
 // Bytes of sample data the built-in engine makes for the text.
 std::uint64_t SpokenDataBytes(const char* text);
 
-} // namespace parlo
+}  // namespace parlo

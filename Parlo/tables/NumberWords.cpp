@@ -3,16 +3,15 @@
 namespace parlo {
 
 const char* const CardinalWords[20] = {
-    "zIHrOW ",   "wAHn ",      "tUW ",        "THrIY ",     "fOWr ",      "fAYv ",    "sIHks ",
-    "sEHvAXn ",  "EYt ",       "nAYn ",       "tEHn ",      "IYlEHvAXn ", "twEHlv ",  "THERtIYn ",
-    "fOWrtIYn ", "fIHftIYn ",  "sIHkstIYn ",  "sEHvEHntIYn ", "EYtIYn ",  "nAYntIYn ",
+    "zIHrOW ",   "wAHn ",     "tUW ",       "THrIY ",       "fOWr ",      "fAYv ",     "sIHks ",
+    "sEHvAXn ",  "EYt ",      "nAYn ",      "tEHn ",        "IYlEHvAXn ", "twEHlv ",   "THERtIYn ",
+    "fOWrtIYn ", "fIHftIYn ", "sIHkstIYn ", "sEHvEHntIYn ", "EYtIYn ",    "nAYntIYn ",
 };
 
 const char* const OrdinalWords[20] = {
-    "zIHrOWEHTH ",  "fERst ",        "sEHkAHnd ",      "THERd ",        "fOWrTH ",
-    "fIHfTH ",      "sIHksTH ",      "sEHvEHnTH ",     "EYtTH ",        "nAYnTH ",
-    "tEHnTH ",      "IYlEHvEHnTH ",  "twEHlvTH ",      "THERtIYnTH ",   "fAOrtIYnTH ",
-    "fIHftIYnTH ",  "sIHkstIYnTH ",  "sEHvEHntIYnTH ", "EYtIYnTH ",     "nAYntIYnTH ",
+    "zIHrOWEHTH ", "fERst ",      "sEHkAHnd ",    "THERd ",         "fOWrTH ",      "fIHfTH ",     "sIHksTH ",
+    "sEHvEHnTH ",  "EYtTH ",      "nAYnTH ",      "tEHnTH ",        "IYlEHvEHnTH ", "twEHlvTH ",   "THERtIYnTH ",
+    "fAOrtIYnTH ", "fIHftIYnTH ", "sIHkstIYnTH ", "sEHvEHntIYnTH ", "EYtIYnTH ",    "nAYntIYnTH ",
 };
 
 const char* const TensWords[8] = {
@@ -20,8 +19,8 @@ const char* const TensWords[8] = {
 };
 
 const char* const OrdinalTensWords[8] = {
-    "twEHntIYEHTH ",  "THERtIYEHTH ",    "fOWrtIYEHTH ", "fIHftIYEHTH ",
-    "sIHkstIYEHTH ",  "sEHvEHntIYEHTH ", "EYtIYEHTH ",   "nAYntIYEHTH ",
+    "twEHntIYEHTH ", "THERtIYEHTH ",    "fOWrtIYEHTH ", "fIHftIYEHTH ",
+    "sIHkstIYEHTH ", "sEHvEHntIYEHTH ", "EYtIYEHTH ",   "nAYntIYEHTH ",
 };
 
 const ScaleWord HundredWord = {"hAHndrEHd ", "hAHndrEHdTH "};
@@ -40,4 +39,4 @@ const char* const MoneyAndWord = "AAnd ";
 const char* const CentWord = "sEHnt ";
 const char* const CentsWord = "sEHnts ";
 
-} // namespace parlo
+}  // namespace parlo

@@ -3,10 +3,10 @@
 
 namespace parlo {
 
-extern const char* const CardinalWords[20];     // 0 to 19
-extern const char* const OrdinalWords[20];      // 0th to 19th
-extern const char* const TensWords[8];          // 20, 30, ... 90
-extern const char* const OrdinalTensWords[8];   // 20th, 30th, ... 90th
+extern const char* const CardinalWords[20];    // 0 to 19
+extern const char* const OrdinalWords[20];     // 0th to 19th
+extern const char* const TensWords[8];         // 20, 30, ... 90
+extern const char* const OrdinalTensWords[8];  // 20th, 30th, ... 90th
 
 struct ScaleWord {
     const char* cardinal;
@@ -17,15 +17,15 @@ extern const ScaleWord ThousandWord;
 extern const ScaleWord MillionWord;
 extern const ScaleWord BillionWord;
 
-extern const char* const NumberAndWord;   // "and" inside a number
+extern const char* const NumberAndWord;  // "and" inside a number
 extern const char* const MinusWord;
 extern const char* const OrdinalMinusWord;
 extern const char* const InfinityWord;
 extern const char* const PointWord;
 extern const char* const DollarWord;
 extern const char* const DollarsWord;
-extern const char* const MoneyAndWord;    // "and" between dollars and cents
+extern const char* const MoneyAndWord;  // "and" between dollars and cents
 extern const char* const CentWord;
 extern const char* const CentsWord;
 
-} // namespace parlo
+}  // namespace parlo

@@ -9,9 +9,18 @@ namespace parlo {
 
 namespace {
 
-bool IsVoicedConsonant(unsigned char c) { return c != 0 && std::strchr("BDGJLMNRVWZ", c) != nullptr; }
-bool IsFrontVowel(unsigned char c) { return c == 'E' || c == 'I' || c == 'Y'; }
-bool IsLiteralSymbol(unsigned char c) { return IsLetter(c) || c == '\'' || c == ' '; }
+bool IsVoicedConsonant(unsigned char c)
+{
+    return c != 0 && std::strchr("BDGJLMNRVWZ", c) != nullptr;
+}
+bool IsFrontVowel(unsigned char c)
+{
+    return c == 'E' || c == 'I' || c == 'Y';
+}
+bool IsLiteralSymbol(unsigned char c)
+{
+    return IsLetter(c) || c == '\'' || c == ' ';
+}
 
 // Reading outside the buffer gives 0, which no pattern symbol accepts.
 unsigned char At(const char* buffer, int index)
@@ -51,7 +60,7 @@ bool MatchLeftContext(const char* buffer, int index, const char* pattern)
                 return false;
             --index;
         } else {
-            return false; // '%' and unknown symbols never match on the left
+            return false;  // '%' and unknown symbols never match on the left
         }
     }
     return true;
@@ -124,13 +133,16 @@ int MatchText(const char* buffer, int position, const char* match)
     int length = 0;
     for (; match[length] != 0; ++length)
         if (buffer[position + length] != match[length])
-            return -1; // also stops at the buffer's zero, which no match text holds
+            return -1;  // also stops at the buffer's zero, which no match text holds
     return length;
 }
 
-int RuleListIndex(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0; }
+int RuleListIndex(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0;
+}
 
-} // namespace
+}  // namespace
 
 int ApplyFirstRule(Translation& t, const char* buffer, int position, const LetterRule* rules)
 {
@@ -157,4 +169,4 @@ void WordToPhonemes(Translation& t, const char* buffer)
     }
 }
 
-} // namespace parlo
+}  // namespace parlo

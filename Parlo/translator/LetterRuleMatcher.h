@@ -14,4 +14,4 @@ int ApplyFirstRule(Translation& t, const char* buffer, int position, const Lette
 // rule list of each character in turn, the trailing blank included.
 void WordToPhonemes(Translation& t, const char* buffer);
 
-} // namespace parlo
+}  // namespace parlo

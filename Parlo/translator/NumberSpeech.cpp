@@ -24,10 +24,14 @@ std::int32_t Negate(std::int32_t value)
 const char* OrdinalSuffix(unsigned char lastDigit)
 {
     switch (lastDigit) {
-    case '1': return "ST";
-    case '2': return "ND";
-    case '3': return "RD";
-    default: return "TH";
+    case '1':
+        return "ST";
+    case '2':
+        return "ND";
+    case '3':
+        return "RD";
+    default:
+        return "TH";
     }
 }
 
@@ -60,14 +64,17 @@ bool SpeakScale(Translation& t, std::int32_t& value, const Scale& scale, bool or
 }
 
 // Values from 1100 to 1999 are spoken as hundreds ("eleven hundred").
-bool SpokenInThousands(std::int32_t value) { return (value >= 1000 && value <= 1099) || value >= 2000; }
+bool SpokenInThousands(std::int32_t value)
+{
+    return (value >= 1000 && value <= 1099) || value >= 2000;
+}
 
 void NumberToPhonemes(Translation& t, std::int32_t value, bool ordinal)
 {
     if (value < 0) {
         PlayPhonemeString(t, ordinal ? OrdinalMinusWord : MinusWord);
         value = Negate(value);
-        if (value < 0) { // the most negative value has no positive counterpart
+        if (value < 0) {  // the most negative value has no positive counterpart
             PlayPhonemeString(t, InfinityWord);
             return;
         }
@@ -99,11 +106,17 @@ void NumberToPhonemes(Translation& t, std::int32_t value, bool ordinal)
     PlayPhonemeString(t, ordinal ? OrdinalWords[value] : CardinalWords[value]);
 }
 
-} // namespace
+}  // namespace
 
-void CardinalToPhonemes(Translation& t, std::int32_t value) { NumberToPhonemes(t, value, false); }
+void CardinalToPhonemes(Translation& t, std::int32_t value)
+{
+    NumberToPhonemes(t, value, false);
+}
 
-void OrdinalToPhonemes(Translation& t, std::int32_t value) { NumberToPhonemes(t, value, true); }
+void OrdinalToPhonemes(Translation& t, std::int32_t value)
+{
+    NumberToPhonemes(t, value, true);
+}
 
 void ReadNumber(Translation& t)
 {
@@ -117,8 +130,8 @@ void ReadNumber(Translation& t)
     }
 
     const char* suffix = OrdinalSuffix(lastDigit);
-    if (ToUpper(t.reader.Current()) == suffix[0] && ToUpper(t.reader.Next()) == suffix[1] && !IsLetter(t.reader.NextNext()) &&
-        !IsDigit(t.reader.NextNext())) {
+    if (ToUpper(t.reader.Current()) == suffix[0] && ToUpper(t.reader.Next()) == suffix[1] &&
+        !IsLetter(t.reader.NextNext()) && !IsDigit(t.reader.NextNext())) {
         OrdinalToPhonemes(t, value);
         t.reader.Advance();
         t.reader.Advance();
@@ -140,7 +153,7 @@ void ReadNumber(Translation& t)
 void ReadMoney(Translation& t)
 {
     std::int32_t value = 0;
-    t.reader.Advance(); // past "$"
+    t.reader.Advance();  // past "$"
     for (;;) {
         const unsigned char c = t.reader.Current();
         if (IsDigit(c))
@@ -152,8 +165,8 @@ void ReadMoney(Translation& t)
     CardinalToPhonemes(t, value);
 
     if (t.reader.Current() == '.' && IsDigit(t.reader.Next())) {
-        t.reader.Advance(); // past "."
-        if (IsDigit(t.reader.Next()) && !IsDigit(t.reader.NextNext())) { // exactly two decimals
+        t.reader.Advance();                                               // past "."
+        if (IsDigit(t.reader.Next()) && !IsDigit(t.reader.NextNext())) {  // exactly two decimals
             PlayPhonemeString(t, value == 1 ? DollarWord : DollarsWord);
             const unsigned char tens = t.reader.Current(), units = t.reader.Next();
             t.reader.Advance();
@@ -174,4 +187,4 @@ void ReadMoney(Translation& t)
     PlayPhonemeString(t, value == 1 ? DollarWord : DollarsWord);
 }
 
-} // namespace parlo
+}  // namespace parlo

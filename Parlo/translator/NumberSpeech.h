@@ -17,4 +17,4 @@ void ReadMoney(Translation& t);
 void CardinalToPhonemes(Translation& t, std::int32_t value);
 void OrdinalToPhonemes(Translation& t, std::int32_t value);
 
-} // namespace parlo
+}  // namespace parlo

@@ -9,7 +9,10 @@ namespace parlo {
 
 namespace {
 
-bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpperLetter(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
 
 int FindSample(const char* code)
 {
@@ -19,7 +22,7 @@ int FindSample(const char* code)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 void PlayPhonemeString(Translation& t, const char* phonemes)
 {
@@ -56,4 +59,4 @@ void SpellLetters(Translation& t, const char* buffer)
         SpellCharacter(t, static_cast<unsigned char>(buffer[i]));
 }
 
-} // namespace parlo
+}  // namespace parlo

@@ -13,4 +13,4 @@ void SpellCharacter(Translation& t, unsigned char c);
 // Spells every character between the leading and the trailing blank of a word buffer.
 void SpellLetters(Translation& t, const char* buffer);
 
-} // namespace parlo
+}  // namespace parlo

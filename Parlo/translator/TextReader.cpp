@@ -5,7 +5,7 @@ namespace parlo {
 unsigned char TextReader::Take()
 {
     if (!position_ || *position_ == 0)
-        return 0; // never read past the terminating zero
+        return 0;  // never read past the terminating zero
     return *position_++;
 }
 
@@ -24,4 +24,4 @@ void TextReader::Advance()
     window_[WindowSize - 1] = window_[WindowSize - 2] == 0 ? 0 : Take();
 }
 
-} // namespace parlo
+}  // namespace parlo

@@ -16,8 +16,8 @@ private:
     static constexpr int WindowSize = 4;
     unsigned char Take();
 
-    const unsigned char* position_ = nullptr; // next character to enter the window
+    const unsigned char* position_ = nullptr;  // next character to enter the window
     unsigned char window_[WindowSize] = {};
 };
 
-} // namespace parlo
+}  // namespace parlo

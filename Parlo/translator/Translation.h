@@ -25,4 +25,4 @@ struct Translation {
     WordBuffer word;
 };
 
-} // namespace parlo
+}  // namespace parlo

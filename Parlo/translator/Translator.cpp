@@ -45,7 +45,7 @@ void ScanText(Translation& t)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TranslateText(const char* text, PhonemeCallback callback, void* context)
 {
@@ -54,4 +54,4 @@ void TranslateText(const char* text, PhonemeCallback callback, void* context)
     ScanText(t);
 }
 
-} // namespace parlo
+}  // namespace parlo

@@ -9,4 +9,4 @@ namespace parlo {
 // Keeps nothing between calls: translations may run on any threads at once.
 void TranslateText(const char* text, PhonemeCallback callback, void* context);
 
-} // namespace parlo
+}  // namespace parlo

@@ -28,4 +28,4 @@ private:
     int length_ = 0;
 };
 
-} // namespace parlo
+}  // namespace parlo

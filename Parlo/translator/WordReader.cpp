@@ -4,12 +4,14 @@
 #include "Parlo/translator/LetterRuleMatcher.h"
 #include "Parlo/translator/PhonemePlayer.h"
 
-
 namespace parlo {
 
 namespace {
 
-bool IsWordCharacter(unsigned char c) { return IsLetter(c) || c == '\''; }
+bool IsWordCharacter(unsigned char c)
+{
+    return IsLetter(c) || c == '\'';
+}
 
 // A word followed by "." may be a title; the known ones swallow the full stop.
 void ExpandTitle(Translation& t)
@@ -33,7 +35,7 @@ void ExpandTitle(Translation& t)
     }
 }
 
-} // namespace
+}  // namespace
 
 void ReadWord(Translation& t)
 {
@@ -45,13 +47,13 @@ void ReadWord(Translation& t)
         t.reader.Advance();
         if (t.word.IsFull()) {
             WordToPhonemes(t, t.word.Close());
-            t.word.Start(); // the word goes on in a fresh buffer
+            t.word.Start();  // the word goes on in a fresh buffer
         }
     }
     const char* buffer = t.word.Close();
 
     if (IsDigit(t.reader.Current())) {
-        SpellLetters(t, buffer); // a word run into digits is spelled
+        SpellLetters(t, buffer);  // a word run into digits is spelled
         return;
     }
     if (t.word.Length() == 1)
@@ -66,4 +68,4 @@ void ReadWord(Translation& t)
         t.reader.Advance();
 }
 
-} // namespace parlo
+}  // namespace parlo

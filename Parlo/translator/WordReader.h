@@ -7,4 +7,4 @@ namespace parlo {
 // Reads a run of letters and apostrophes from the current character on and speaks it.
 void ReadWord(Translation& t);
 
-} // namespace parlo
+}  // namespace parlo

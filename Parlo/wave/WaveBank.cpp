@@ -12,7 +12,7 @@ namespace {
 platform::ResourceMemory bankHandles[WaveBankSize];
 std::size_t bankSizes[WaveBankSize];
 
-} // namespace
+}  // namespace
 
 void LoadWaveBank(platform::ModuleHandle module)
 {
@@ -44,4 +44,4 @@ void PlayPhoneme(void* writer, const char* /*code*/, int sample)
     static_cast<WaveFileWriter*>(writer)->AppendLastingWaveData(bytes + WaveHeaderSize, length);
 }
 
-} // namespace parlo
+}  // namespace parlo

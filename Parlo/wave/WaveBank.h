@@ -22,4 +22,4 @@ std::size_t SampleDataBytes(int sample);
 // given as the context. A missing or too-short sample plays nothing.
 void PlayPhoneme(void* writer, const char* code, int sample);
 
-} // namespace parlo
+}  // namespace parlo

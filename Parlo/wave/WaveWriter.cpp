@@ -25,18 +25,18 @@ void BuildHeader(unsigned char (&header)[WaveHeaderSize])
     std::memcpy(header + 4, "XXXX", 4);
     std::memcpy(header + 8, "WAVE", 4);
     std::memcpy(header + 12, "fmt ", 4);
-    PutLittleEndian(header + 16, 16, 4);    // size of the format block
-    PutLittleEndian(header + 20, 1, 2);     // PCM
-    PutLittleEndian(header + 22, 1, 2);     // one channel
-    PutLittleEndian(header + 24, 22050, 4); // samples per second
-    PutLittleEndian(header + 28, 44100, 4); // bytes per second
-    PutLittleEndian(header + 32, 2, 2);     // bytes per sample frame
-    PutLittleEndian(header + 34, 16, 2);    // bits per sample
+    PutLittleEndian(header + 16, 16, 4);     // size of the format block
+    PutLittleEndian(header + 20, 1, 2);      // PCM
+    PutLittleEndian(header + 22, 1, 2);      // one channel
+    PutLittleEndian(header + 24, 22050, 4);  // samples per second
+    PutLittleEndian(header + 28, 44100, 4);  // bytes per second
+    PutLittleEndian(header + 32, 2, 2);      // bytes per sample frame
+    PutLittleEndian(header + 34, 16, 2);     // bits per sample
     std::memcpy(header + 36, "data", 4);
     std::memcpy(header + 40, "XXXX", 4);
 }
 
-} // namespace
+}  // namespace
 
 bool PathExists(const char* path)
 {
@@ -113,7 +113,7 @@ bool WaveFileWriter::OpenWaveFile(const char* path)
 {
     if (!path || !*path)
         return false;
-    if (file_ >= 0) { // an earlier file was never closed
+    if (file_ >= 0) {  // an earlier file was never closed
         FlushPending();
         ::close(file_);
         file_ = -1;
@@ -134,7 +134,7 @@ void WaveFileWriter::WriteWaveData(const void* bytes, std::size_t length)
 {
     if (file_ < 0 || length == 0)
         return;
-    FlushPending(); // keep the order of the appended data
+    FlushPending();  // keep the order of the appended data
     if (!Fits(length))
         return;
     std::size_t written = 0;
@@ -169,4 +169,4 @@ bool WaveFileWriter::CloseWaveFile()
     return ok;
 }
 
-} // namespace parlo
+}  // namespace parlo

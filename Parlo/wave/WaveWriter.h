@@ -53,7 +53,7 @@ private:
     static constexpr int MaxPending = 256;
 
     int file_ = -1;
-    std::uint64_t dataBytes_ = 0; // bytes that reached the file
+    std::uint64_t dataBytes_ = 0;  // bytes that reached the file
     bool writeFailed_ = false;
     // Lasting data waiting to be written with one writev: a sentence of short
     // samples costs a few system calls instead of one per phoneme.
@@ -62,4 +62,4 @@ private:
     std::size_t pendingBytes_ = 0;
 };
 
-} // namespace parlo
+}  // namespace parlo

@@ -119,7 +119,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Cp)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CpAndSync)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -83,7 +83,13 @@ void BM_ProducePages(benchmark::State& state)
 }
 
 BENCHMARK(BM_PreviewShowsPageOne)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ProducePages)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(100)->Arg(400)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_ProducePages)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -49,8 +49,8 @@ pid_t WindowPid(Display* display, Window window, Atom pidAtom)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     pid_t pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
         data) {
         if (type == XA_CARDINAL && format == 32 && count == 1)
             pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
@@ -82,8 +82,7 @@ void EndGroup(pid_t group)
     const double deadline = Now() + 3000;
     bool killed = false;
     for (;;) {
-        while (waitpid(group, nullptr, WNOHANG) > 0) {
-        }
+        while (waitpid(group, nullptr, WNOHANG) > 0) {}
         if (kill(-group, 0) != 0 && errno == ESRCH)
             return;
         if (!killed && Now() > deadline) {

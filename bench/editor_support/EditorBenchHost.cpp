@@ -43,8 +43,8 @@ bool EditorBenchHost::Start(int& argc, char** argv)
     wxTheApp->SetTopWindow(frame);
     CDocTemplate::SetMDIParent(frame);
     frame->Show();
-    m_template = new CMultiDocTemplate(128, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame),
-                                       RUNTIME_CLASS(CEditorView));
+    m_template =
+        new CMultiDocTemplate(128, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CEditorView));
     PumpEvents();
     return true;
 }

@@ -61,6 +61,6 @@ void SpeakLongText(benchmark::State& state)
 
 BENCHMARK(SpeakLongText)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -16,60 +16,69 @@ const std::string kText =
     "an engine does not hide the time to speak: it runs for about ten seconds of audio, with numbers like "
     "forty two and a half, and ordinary words in ordinary sentences, spoken at the engine's normal rate.";
 
-std::string OutputPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string("speech_bench_") + std::to_string(getpid()) + name))
-      .string();
+std::string OutputPath(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / (std::string("speech_bench_") + std::to_string(getpid()) + name))
+        .string();
 }
 
 template <class Speak>
-void Measure(benchmark::State& state, const char* name, Speak speak) {
-  const std::string path = OutputPath(name);
-  double audio = 0;
-  for (auto _ : state) {
-    if (!speak(path)) {
-      state.SkipWithError("the engine did not write the file");
-      break;
+void Measure(benchmark::State& state, const char* name, Speak speak)
+{
+    const std::string path = OutputPath(name);
+    double audio = 0;
+    for (auto _ : state) {
+        if (!speak(path)) {
+            state.SkipWithError("the engine did not write the file");
+            break;
+        }
+        audio = speechbench::AudioSeconds(path);
     }
-    audio = speechbench::AudioSeconds(path);
-  }
-  state.counters["audio_s"] = audio;
-  // elapsed time / (audio seconds of every iteration)
-  state.counters["cpu_per_audio_s"] =
-      benchmark::Counter(audio, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove(path);
+    state.counters["audio_s"] = audio;
+    // elapsed time / (audio seconds of every iteration)
+    state.counters["cpu_per_audio_s"] =
+        benchmark::Counter(audio, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    std::filesystem::remove(path);
 }
 
-void Sapi5Path(benchmark::State& state) {
-  Measure(state, "sapi5.wav", [](const std::string& path) {
-    return SAPI5_SpeakToWave(path.c_str(), kText.c_str(), "English (America)", 50, 100, 50) == 1;
-  });
+void Sapi5Path(benchmark::State& state)
+{
+    Measure(state, "sapi5.wav", [](const std::string& path) {
+        return SAPI5_SpeakToWave(path.c_str(), kText.c_str(), "English (America)", 50, 100, 50) == 1;
+    });
 }
 
-void EspeakLibrary(benchmark::State& state) {
-  Measure(state, "espeak_lib.wav", [](const std::string& path) { return speechbench::EspeakLibraryToFile(path, kText); });
+void EspeakLibrary(benchmark::State& state)
+{
+    Measure(state, "espeak_lib.wav",
+            [](const std::string& path) { return speechbench::EspeakLibraryToFile(path, kText); });
 }
 
-void EspeakProgram(benchmark::State& state) {
-  Measure(state, "espeak_cli.wav", [](const std::string& path) {
-    return speechbench::RunProgram({"espeak-ng", "-v", "en-us", "-w", path, kText});
-  });
+void EspeakProgram(benchmark::State& state)
+{
+    Measure(state, "espeak_cli.wav", [](const std::string& path) {
+        return speechbench::RunProgram({"espeak-ng", "-v", "en-us", "-w", path, kText});
+    });
 }
 
-void Sapi4Path(benchmark::State& state) {
-  Measure(state, "sapi4.wav", [](const std::string& path) {
-    return SAPI4_SpeakToWave(path.c_str(), kText.c_str(), "slt", 50, 100, 50) == 1;
-  });
+void Sapi4Path(benchmark::State& state)
+{
+    Measure(state, "sapi4.wav", [](const std::string& path) {
+        return SAPI4_SpeakToWave(path.c_str(), kText.c_str(), "slt", 50, 100, 50) == 1;
+    });
 }
 
-void FliteLibrary(benchmark::State& state) {
-  Measure(state, "flite_lib.wav",
-          [](const std::string& path) { return speechbench::FliteLibraryToFile(path, kText, "slt"); });
+void FliteLibrary(benchmark::State& state)
+{
+    Measure(state, "flite_lib.wav",
+            [](const std::string& path) { return speechbench::FliteLibraryToFile(path, kText, "slt"); });
 }
 
-void FliteProgram(benchmark::State& state) {
-  Measure(state, "flite_cli.wav", [](const std::string& path) {
-    return speechbench::RunProgram({"flite", "-voice", "slt", "-t", kText, "-o", path});
-  });
+void FliteProgram(benchmark::State& state)
+{
+    Measure(state, "flite_cli.wav", [](const std::string& path) {
+        return speechbench::RunProgram({"flite", "-voice", "slt", "-t", kText, "-o", path});
+    });
 }
 
 BENCHMARK(Sapi5Path)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,10 +7,10 @@ namespace platform::os {
 
 // A GUID in its usual four fields; the text form prints them in this order.
 struct Guid {
-  std::uint32_t data1 = 0;
-  std::uint16_t data2 = 0;
-  std::uint16_t data3 = 0;
-  std::uint8_t data4[8] = {};
+    std::uint32_t data1 = 0;
+    std::uint16_t data2 = 0;
+    std::uint16_t data3 = 0;
+    std::uint8_t data4[8] = {};
 };
 
 // A new random GUID in the version-4 layout (122 random bits from the

@@ -24,8 +24,8 @@ using ProcessId = pid_t;
 std::optional<ProcessId> StartProcess(const std::vector<std::string>& args);
 
 enum class WaitResult {
-  Ended,     // the child ended (or was no longer ours to wait for)
-  TimedOut,  // still running when the limit ran out
+    Ended,     // the child ended (or was no longer ours to wait for)
+    TimedOut,  // still running when the limit ran out
 };
 
 // Waits at most `limit` for a child made by StartProcess to end. The child is

@@ -30,7 +30,7 @@ std::string QuoteLiteral(const std::string& text)
     return quoted + "\"";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -19,7 +19,7 @@ bool SameIgnoringCase(const char* a, const char* b)
     }
 }
 
-} // namespace
+}  // namespace
 
 ResourceHandle FindResource(ModuleHandle module, const char* name, const char* type)
 {
@@ -48,4 +48,4 @@ const void* LockResource(ResourceMemory memory)
     return memory ? memory->data : nullptr;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -30,4 +30,4 @@ ResourceMemory LoadResource(ModuleHandle module, ResourceHandle resource);
 std::size_t SizeofResource(ModuleHandle module, ResourceHandle resource);
 const void* LockResource(ResourceMemory memory);
 
-} // namespace platform
+}  // namespace platform

@@ -19,11 +19,10 @@ std::string XmlEscape(const std::string& text);
 // Edits the text of a mimeapps.list: in [Default Applications] sets
 // mimeType=desktopId; when onlyWhenUnset, an existing default for another
 // program is kept. In [Added Associations] the desktop id is listed first.
-std::string UpdateMimeAppsList(const std::string& text, const std::string& mimeType,
-                               const std::string& desktopId, bool onlyWhenUnset);
+std::string UpdateMimeAppsList(const std::string& text, const std::string& mimeType, const std::string& desktopId,
+                               bool onlyWhenUnset);
 
 // The value of key in section of an INI-like text, if present.
-std::optional<std::string> FindIniValue(const std::string& text, const std::string& section,
-                                        const std::string& key);
+std::optional<std::string> FindIniValue(const std::string& text, const std::string& section, const std::string& key);
 
 }  // namespace quillaby::shell

@@ -15,11 +15,11 @@ using DroppedFilesHandler = std::function<void(const std::vector<std::string>& p
 
 class CFileDropTarget : public wxFileDropTarget {
 public:
-  explicit CFileDropTarget(DroppedFilesHandler handler);
-  bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& fileNames) override;
+    explicit CFileDropTarget(DroppedFilesHandler handler);
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& fileNames) override;
 
 private:
-  DroppedFilesHandler m_handler;
+    DroppedFilesHandler m_handler;
 };
 
 // Lets the window accept dropped files (or stops it), like DragAcceptFiles.

@@ -8,20 +8,20 @@
 namespace quillaby::shell {
 
 struct ShellFileType {
-  std::string fileTypeId;    // "CPP.Document"
-  std::string fileTypeName;  // shown by the desktop
-  std::string extension;     // ".cpp"
-  std::string programPath;   // the program that opens and prints it
-  std::string iconName;      // optional: an icon name or path
+    std::string fileTypeId;    // "CPP.Document"
+    std::string fileTypeName;  // shown by the desktop
+    std::string extension;     // ".cpp"
+    std::string programPath;   // the program that opens and prints it
+    std::string iconName;      // optional: an icon name or path
 };
 
 struct RegisteredFiles {
-  std::string desktopFile;   // applications/<id>.desktop
-  std::string mimePackage;   // mime/packages/<id>.xml
-  std::string mimeAppsList;  // applications/mimeapps.list
-  // The desktop's MIME cache was set to be rebuilt: only when the type's
-  // package changed, since the rebuild costs every start a process.
-  bool mimeCacheRebuilt = false;
+    std::string desktopFile;   // applications/<id>.desktop
+    std::string mimePackage;   // mime/packages/<id>.xml
+    std::string mimeAppsList;  // applications/mimeapps.list
+    // The desktop's MIME cache was set to be rebuilt: only when the type's
+    // package changed, since the rebuild costs every start a process.
+    bool mimeCacheRebuilt = false;
 };
 
 // $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute.
@@ -44,8 +44,8 @@ std::string MimePackageText(const ShellFileType& type);
 // time, the user's other associations are kept. withPrintCommands adds the
 // print command and the icon. False when a file could not be written or the
 // program path cannot be expressed in a desktop entry.
-bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands,
-                            const std::string& dataHome, RegisteredFiles* written = nullptr);
+bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands, const std::string& dataHome,
+                            RegisteredFiles* written = nullptr);
 bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands);
 
 }  // namespace quillaby::shell

@@ -4,14 +4,18 @@
 
 namespace quillaby::shell {
 
-std::string OpenerArgument(const std::string& target) {
-  if (!target.empty() && target[0] == '-') return "./" + target;
-  return target;
+std::string OpenerArgument(const std::string& target)
+{
+    if (!target.empty() && target[0] == '-')
+        return "./" + target;
+    return target;
 }
 
-bool ShellOpen(const std::string& target) {
-  if (target.empty()) return false;
-  return SpawnDetached({"xdg-open", OpenerArgument(target)});
+bool ShellOpen(const std::string& target)
+{
+    if (target.empty())
+        return false;
+    return SpawnDetached({"xdg-open", OpenerArgument(target)});
 }
 
 }  // namespace quillaby::shell

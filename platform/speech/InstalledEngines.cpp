@@ -7,11 +7,12 @@
 
 namespace speech {
 
-void RegisterInstalledEngines() {
-  RegisterClassFactory(CLSID_SpVoice, &CreateEspeakVoice);
-  RegisterClassFactory(CLSID_SpObjectTokenCategory, &CreateEspeakVoiceCategory);
-  RegisterClassFactory(CLSID_TTSEnumerator, &CreateFliteModeEnumerator);
-  RegisterClassFactory(CLSID_AudioDestFile, &CreateAudioDestFile);
+void RegisterInstalledEngines()
+{
+    RegisterClassFactory(CLSID_SpVoice, &CreateEspeakVoice);
+    RegisterClassFactory(CLSID_SpObjectTokenCategory, &CreateEspeakVoiceCategory);
+    RegisterClassFactory(CLSID_TTSEnumerator, &CreateFliteModeEnumerator);
+    RegisterClassFactory(CLSID_AudioDestFile, &CreateAudioDestFile);
 }
 
 }  // namespace speech

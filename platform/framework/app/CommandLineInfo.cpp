@@ -56,9 +56,12 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
         }
     }
     if (m_nShellCommand == FilePrintTo) {
-        if (parameters.size() > 0) m_strPrinterName = parameters[0];
-        if (parameters.size() > 1) m_strDriverName = parameters[1];
-        if (parameters.size() > 2) m_strPortName = parameters[2];
+        if (parameters.size() > 0)
+            m_strPrinterName = parameters[0];
+        if (parameters.size() > 1)
+            m_strDriverName = parameters[1];
+        if (parameters.size() > 2)
+            m_strPortName = parameters[2];
     }
     if (m_nShellCommand == FileNew && !m_strFileName.empty())
         m_nShellCommand = FileOpen;

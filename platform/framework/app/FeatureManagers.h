@@ -38,8 +38,7 @@ class CTooltipManager {
 public:
     static constexpr unsigned AFX_TOOLTIP_TYPE_ALL = 0xFFFF;
 
-    void SetTooltipParams(unsigned typeMask, const std::string& tooltipClass,
-                          const CMFCToolTipInfo& params);
+    void SetTooltipParams(unsigned typeMask, const std::string& tooltipClass, const CMFCToolTipInfo& params);
     const CMFCToolTipInfo& GetParams() const { return m_params; }
     const std::string& GetTooltipClass() const { return m_class; }
     unsigned GetTypeMask() const { return m_typeMask; }

@@ -197,8 +197,7 @@ std::string CProfileStore::GetString(const std::string& section, const std::stri
     return text.utf8_string();
 }
 
-bool CProfileStore::WriteString(const std::string& section, const std::string& entry,
-                                const std::string& value)
+bool CProfileStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)
 {
     const wxString key = wxString::FromUTF8(Key(section, entry));
     const wxString text = wxString::FromUTF8(value);

@@ -21,7 +21,6 @@ namespace {
 
 CWinAppEx* g_app = nullptr;
 
-
 // The document manager hands every opened or saved file to the
 // application's recent-file list.
 class CDocManagerEx : public wxDocManager {
@@ -81,10 +80,13 @@ CWinAppEx::CWinAppEx(bool resourceSmartUpdate, std::string appName)
     g_app = this;
     wxApp::SetInstance(this);
     // The class library's Exit: the main window closes as the user closes it.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        if (m_pMainWnd)
-            m_pMainWnd->Close();
-    }, ID_APP_EXIT);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            if (m_pMainWnd)
+                m_pMainWnd->Close();
+        },
+        ID_APP_EXIT);
 }
 
 CWinAppEx::~CWinAppEx()
@@ -134,8 +136,7 @@ int CWinAppEx::OnExit()
     return code;
 }
 
-void CWinAppEx::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
-                                const wxChar* msg)
+void CWinAppEx::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg)
 {
     std::fprintf(stderr, "%s(%d): check \"%s\" failed in %s(): %s\n", wxString(file).utf8_str().data(), line,
                  wxString(cond).utf8_str().data(), wxString(func).utf8_str().data(), wxString(msg).utf8_str().data());
@@ -171,8 +172,7 @@ void CWinAppEx::SetRegistryKey(const std::string& key)
 std::string CWinAppEx::GetProfilePath() const
 {
     std::string folder = UserConfigFolder();
-    std::string app = m_appName.empty() ? resources::FindString(AFX_IDS_APP_TITLE).value_or("Application")
-                                        : m_appName;
+    std::string app = m_appName.empty() ? resources::FindString(AFX_IDS_APP_TITLE).value_or("Application") : m_appName;
     if (!m_registryKey.empty())
         folder += "/" + m_registryKey;
     return folder + "/" + app + ".ini";
@@ -204,8 +204,7 @@ std::string CWinAppEx::GetProfileString(const std::string& section, const std::s
     return GetProfile().GetString(section, entry, defaultValue);
 }
 
-bool CWinAppEx::WriteProfileString(const std::string& section, const std::string& entry,
-                                   const std::string& value)
+bool CWinAppEx::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value)
 {
     return GetProfile().WriteString(section, entry, value);
 }
@@ -345,8 +344,7 @@ void CWinAppEx::OnFileOpen()
     wxString filter = "All Files (*.*)|*";
     if (docTemplate)
         filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|" + filter;
-    wxFileDialog dialog(m_pMainWnd, "Open", m_lastOpenFolder, wxEmptyString, filter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_pMainWnd, "Open", m_lastOpenFolder, wxEmptyString, filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     // The next dialog starts where this file was chosen; the GTK dialog

@@ -62,8 +62,7 @@ public:
     bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& defaultValue = {});
-    bool WriteProfileString(const std::string& section, const std::string& entry,
-                            const std::string& value);
+    bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
 
     // The section of the workspace state ("Workspace") and values in it.
     const std::string& GetRegSectionPath() const { return m_regSection; }
@@ -97,7 +96,7 @@ public:
     virtual wxDocument* OpenDocumentFile(const std::string& path);
     wxDocument* NewDocument();
     void OnFileNew();
-    void OnFileOpen();         // the standard open dialog of the document manager
+    void OnFileOpen();  // the standard open dialog of the document manager
     void OnFilePrintSetup();
 
     // ---- command line ----

@@ -7,8 +7,7 @@
 
 class CDocument;
 
-class CArchive
-{
+class CArchive {
 public:
     enum Mode { load = 1, store = 0 };
 

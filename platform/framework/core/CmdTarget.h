@@ -10,8 +10,7 @@
 using CRuntimeClass = wxClassInfo;
 #define RUNTIME_CLASS(class_name) wxCLASSINFO(class_name)
 
-class CCmdTarget : public wxEvtHandler
-{
+class CCmdTarget : public wxEvtHandler {
 public:
     CCmdTarget() = default;
     ~CCmdTarget() override = default;

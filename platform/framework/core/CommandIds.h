@@ -15,7 +15,7 @@ constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_FILE_PRINT_DIRECT = 57608;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_FILE_MRU_FILE1 = 57616; // File1 .. File16 follow in order
+constexpr int ID_FILE_MRU_FILE1 = 57616;  // File1 .. File16 follow in order
 constexpr int ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1;
 constexpr int ID_FILE_MRU_LAST = 57631;
 
@@ -72,7 +72,7 @@ constexpr int AFX_ID_PREVIEW_PRINT = 58116;
 
 // Strings of the class library
 constexpr int AFX_IDS_APP_TITLE = 57344;        // the application name
-constexpr int AFX_IDP_COMMAND_FAILURE = 61705; // "Command failed."
+constexpr int AFX_IDP_COMMAND_FAILURE = 61705;  // "Command failed."
 
 // Prompts of the window's system commands
 constexpr int AFX_IDS_SCSIZE = 61184;

@@ -11,24 +11,31 @@ namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 
-} // namespace
+}  // namespace
 
 CFileException::Cause CFileException::CauseFromErrno(int error)
 {
     switch (error) {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
+    case 0:
+        return none;
+    case ENOENT:
+        return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EISDIR: return badPath;
+    case EISDIR:
+        return badPath;
     case EACCES:
     case EPERM:
-    case EROFS: return accessDenied;
+    case EROFS:
+        return accessDenied;
     case ETXTBSY:
-    case EBUSY: return sharingViolation;
+    case EBUSY:
+        return sharingViolation;
     case ENOSPC:
-    case EDQUOT: return diskFull;
-    default: return genericException;
+    case EDQUOT:
+        return diskFull;
+    default:
+        return genericException;
     }
 }
 
@@ -36,13 +43,20 @@ std::string CFileException::GetErrorMessage() const
 {
     const std::string name = m_fileName.empty() ? std::string("an unnamed file") : m_fileName;
     switch (m_cause) {
-    case fileNotFound: return name + " was not found.";
-    case badPath: return name + " contains an incorrect path.";
-    case accessDenied: return name + " cannot be accessed.";
-    case sharingViolation: return name + " is in use by another process.";
-    case diskFull: return "The disk is full while accessing " + name + ".";
-    case endOfFile: return "An attempt was made to access " + name + " past its end.";
-    default: break;
+    case fileNotFound:
+        return name + " was not found.";
+    case badPath:
+        return name + " contains an incorrect path.";
+    case accessDenied:
+        return name + " cannot be accessed.";
+    case sharingViolation:
+        return name + " is in use by another process.";
+    case diskFull:
+        return "The disk is full while accessing " + name + ".";
+    case endOfFile:
+        return "An attempt was made to access " + name + " past its end.";
+    default:
+        break;
     }
     std::string text = "An unexpected file error occurred while accessing " + name + ".";
     if (m_osError)

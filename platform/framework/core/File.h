@@ -7,8 +7,7 @@
 
 #include "core/WinTypes.h"
 
-class CFileException
-{
+class CFileException {
 public:
     enum Cause { none, genericException, fileNotFound, badPath, accessDenied, sharingViolation, diskFull, endOfFile };
 
@@ -26,8 +25,7 @@ public:
     static Cause CauseFromErrno(int error);
 };
 
-class CFile
-{
+class CFile {
 public:
     enum OpenFlags : UINT {
         modeRead = 0x0000,

@@ -15,17 +15,34 @@ long WxStyleFor(UINT type)
 {
     long style = 0;
     switch (type & 0x0F) {
-    case MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
-    case MB_YESNOCANCEL: style |= wxYES_NO | wxCANCEL; break;
-    case MB_YESNO: style |= wxYES_NO; break;
-    default: style |= wxOK; break;
+    case MB_OKCANCEL:
+        style |= wxOK | wxCANCEL;
+        break;
+    case MB_YESNOCANCEL:
+        style |= wxYES_NO | wxCANCEL;
+        break;
+    case MB_YESNO:
+        style |= wxYES_NO;
+        break;
+    default:
+        style |= wxOK;
+        break;
     }
     switch (type & 0xF0) {
-    case MB_ICONERROR: style |= wxICON_ERROR; break;
-    case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
-    case MB_ICONEXCLAMATION: style |= wxICON_EXCLAMATION; break;
-    case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
-    default: break;
+    case MB_ICONERROR:
+        style |= wxICON_ERROR;
+        break;
+    case MB_ICONQUESTION:
+        style |= wxICON_QUESTION;
+        break;
+    case MB_ICONEXCLAMATION:
+        style |= wxICON_EXCLAMATION;
+        break;
+    case MB_ICONINFORMATION:
+        style |= wxICON_INFORMATION;
+        break;
+    default:
+        break;
     }
     return style;
 }
@@ -33,14 +50,18 @@ long WxStyleFor(UINT type)
 int ResultFromWx(int answer)
 {
     switch (answer) {
-    case wxYES: return IDYES;
-    case wxNO: return IDNO;
-    case wxCANCEL: return IDCANCEL;
-    default: return IDOK;
+    case wxYES:
+        return IDYES;
+    case wxNO:
+        return IDNO;
+    case wxCANCEL:
+        return IDCANCEL;
+    default:
+        return IDOK;
     }
 }
 
-} // namespace
+}  // namespace
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {

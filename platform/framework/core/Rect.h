@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-struct CRect
-{
+struct CRect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;

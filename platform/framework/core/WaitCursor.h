@@ -5,8 +5,7 @@
 
 class wxBusyCursor;
 
-class CWaitCursor
-{
+class CWaitCursor {
 public:
     CWaitCursor();
     ~CWaitCursor();

@@ -10,7 +10,7 @@ std::map<std::string, WindowFactory>& Classes()
     return classes;
 }
 
-} // namespace
+}  // namespace
 
 BOOL RegisterWindowClass(const std::string& className, WindowFactory factory)
 {

@@ -16,8 +16,7 @@ std::unordered_map<HWND, CWnd*>& Wrappers()
     return wrappers;
 }
 
-
-} // namespace
+}  // namespace
 
 CWnd::CWnd() = default;
 
@@ -37,15 +36,14 @@ BOOL IsWindow(HWND window)
     return window && Wrappers().count(window) ? TRUE : FALSE;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect,
-                    CWnd* parent, UINT id, void* param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent,
+                    UINT id, void* param)
 {
-    return CreateEx(exStyle, className, windowName, style, rect, parent ? parent->GetSafeHwnd() : nullptr, id,
-                    param);
+    return CreateEx(exStyle, className, windowName, style, rect, parent ? parent->GetSafeHwnd() : nullptr, id, param);
 }
 
-BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, HWND parent,
-                    UINT id, void*)
+BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, HWND parent, UINT id,
+                    void*)
 {
     if (m_hWnd || !parent)
         return FALSE;
@@ -58,7 +56,8 @@ BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, c
     if (className && *className) {
         window = CreateWindowOfClass(className, parent, wxId, area, style);
     } else {
-        window = new wxWindow(parent, wxId, area.GetPosition(), area.GetSize(), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+        window =
+            new wxWindow(parent, wxId, area.GetPosition(), area.GetSize(), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
     }
     if (!window)
         return FALSE;
@@ -212,5 +211,8 @@ int CWnd::OnCreate()
 void CWnd::OnDestroy() {}
 void CWnd::OnSize(UINT, int, int) {}
 void CWnd::OnSetFocus(CWnd*) {}
-BOOL CWnd::OnEraseBkgnd() { return FALSE; }
+BOOL CWnd::OnEraseBkgnd()
+{
+    return FALSE;
+}
 void CWnd::OnPaint() {}

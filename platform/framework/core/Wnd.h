@@ -9,8 +9,7 @@
 
 class wxWindowDestroyEvent;
 
-class CWnd : public CCmdTarget
-{
+class CWnd : public CCmdTarget {
 public:
     CWnd();
     // Destroys a window that still exists.
@@ -25,10 +24,10 @@ public:
     // Creates a window of a registered class (see WindowClasses.h), or a plain
     // child window when className is null or empty, then runs OnCreate.
     // FALSE when the window cannot be made or OnCreate answers -1.
-    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect,
-                  CWnd* parent, UINT id, void* param = nullptr);
-    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect,
-                  HWND parent, UINT id, void* param = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, CWnd* parent,
+                  UINT id, void* param = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const CRect& rect, HWND parent,
+                  UINT id, void* param = nullptr);
     BOOL DestroyWindow();
 
     void GetClientRect(CRect* rect) const;

@@ -132,8 +132,8 @@ bool ViewAdapter::OnCreate(wxDocument* document, long)
         return false;
     }
     CREATESTRUCT cs;
-    if (!frame->PreCreateWindow(cs)
-        || !frame->Create(document, this, parent, wxID_ANY, document->GetUserReadableName())) {
+    if (!frame->PreCreateWindow(cs) ||
+        !frame->Create(document, this, parent, wxID_ANY, document->GetUserReadableName())) {
         delete frame;
         return false;
     }

@@ -7,8 +7,7 @@
 class CDocument;
 class CView;
 
-class DocumentAdapter : public wxDocument
-{
+class DocumentAdapter : public wxDocument {
 public:
     explicit DocumentAdapter(CDocument* document);
     // Clears the document (no view is left by now) and deletes it.
@@ -36,8 +35,7 @@ private:
     CDocument* m_document;
 };
 
-class ViewAdapter : public wxView
-{
+class ViewAdapter : public wxView {
 public:
     ViewAdapter(CView* view, wxClassInfo* frameClass);
     // Destroys the view's window and deletes the view.

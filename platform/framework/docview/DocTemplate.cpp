@@ -16,7 +16,7 @@ wxAuiMDIParentFrame*& ExplicitParent()
     return parent;
 }
 
-} // namespace
+}  // namespace
 
 CDocTemplate::CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                            CRuntimeClass* viewClass, const std::string& description, const std::string& filter,
@@ -152,8 +152,8 @@ CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentCla
                                      CRuntimeClass* viewClass, const std::string& description,
                                      const std::string& filter, const std::string& extension,
                                      const std::string& documentTypeName, const std::string& documentName)
-    : CDocTemplate(resourceId, documentClass, frameClass, viewClass, description, filter, extension,
-                   documentTypeName, documentName)
+    : CDocTemplate(resourceId, documentClass, frameClass, viewClass, description, filter, extension, documentTypeName,
+                   documentName)
 {
 }
 

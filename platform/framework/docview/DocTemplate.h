@@ -13,8 +13,7 @@
 class wxAuiMDIParentFrame;
 class CDocument;
 
-class CDocTemplate : public wxDocTemplate
-{
+class CDocTemplate : public wxDocTemplate {
 public:
     // `documentName` is the template string's document name: new documents
     // are titled with it and a number counting from 1 ("Untitled" without a
@@ -56,8 +55,7 @@ private:
     unsigned m_nUntitledCount = 0;  // new documents made; closing one does not count down
 };
 
-class CMultiDocTemplate : public CDocTemplate
-{
+class CMultiDocTemplate : public CDocTemplate {
 public:
     CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                       CRuntimeClass* viewClass, const std::string& description = "Script Files",

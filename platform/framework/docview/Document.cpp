@@ -50,7 +50,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
         return FALSE;
     }
     DeleteContents();
-    SetModifiedFlag(TRUE); // dirty while the file is being read
+    SetModifiedFlag(TRUE);  // dirty while the file is being read
     try {
         CWaitCursor wait;
         if (file.GetLength() != 0) {
@@ -109,8 +109,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR path, const CFileException* erro
         CFileException named = *error;
         named.m_fileName = path ? path : "";
         text = named.GetErrorMessage();
-    }
-    else
+    } else
         text = saving ? "Failed to save document." : "Failed to open document.";
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }

@@ -15,8 +15,7 @@ class CView;
 class CDocTemplate;
 class DocumentAdapter;
 
-class CDocument : public CCmdTarget
-{
+class CDocument : public CCmdTarget {
 public:
     CDocument();
     ~CDocument() override;

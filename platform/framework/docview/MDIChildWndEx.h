@@ -15,14 +15,12 @@ class CDocument;
 
 // wxDocChildFrameAny forwards activation to a handler of its base class;
 // the AUI child frame has none, so this layer adds it.
-class AuiChildFrameWithActivation : public wxAuiMDIChildFrame
-{
+class AuiChildFrameWithActivation : public wxAuiMDIChildFrame {
 public:
     void OnActivate(wxActivateEvent& event) { event.Skip(); }
 };
 
-class CMDIChildWndEx : public wxDocChildFrameAny<AuiChildFrameWithActivation, wxAuiMDIParentFrame>
-{
+class CMDIChildWndEx : public wxDocChildFrameAny<AuiChildFrameWithActivation, wxAuiMDIParentFrame> {
 public:
     CMDIChildWndEx();
     ~CMDIChildWndEx() override;

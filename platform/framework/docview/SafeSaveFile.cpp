@@ -81,8 +81,7 @@ void OverwriteInPlace(const std::string& target, int replacement)
         ::close(fd);
         ThrowFor(error, target);
     }
-    if (bytes.size() > old.size() &&
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+    if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS) {
         const int error = errno;
         ::close(fd);
@@ -98,7 +97,7 @@ void OverwriteInPlace(const std::string& target, int replacement)
         ThrowFor(errno, target);
 }
 
-} // namespace
+}  // namespace
 
 SafeSaveFile::~SafeSaveFile()
 {

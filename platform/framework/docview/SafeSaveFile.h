@@ -8,8 +8,7 @@
 
 #include "core/File.h"
 
-class SafeSaveFile
-{
+class SafeSaveFile {
 public:
     SafeSaveFile() = default;
     ~SafeSaveFile();
@@ -27,5 +26,5 @@ public:
 private:
     CFile m_file;
     std::string m_target;
-    std::string m_temporary; // empty when writing the target in place
+    std::string m_temporary;  // empty when writing the target in place
 };

@@ -66,9 +66,15 @@ void CView::OnActivateView(BOOL activate, CView* activatedView, CView*)
 
 void CView::OnDraw(CDC*) {}
 void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
-BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
+BOOL CView::OnPreparePrinting(CPrintInfo*)
+{
+    return TRUE;
+}
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+void CView::OnPrint(CDC* dc, CPrintInfo*)
+{
+    OnDraw(dc);
+}
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 wxView* CView::GetWxView() const

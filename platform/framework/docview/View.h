@@ -19,8 +19,7 @@ class CPrintInfo;
 // Child-window identifier of a frame's view.
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
-class CView : public CWnd
-{
+class CView : public CWnd {
 public:
     CView();
     ~CView() override;

@@ -48,8 +48,7 @@ wxWindow* MakeControl(wxDialog& dialog, const DialogControl& control, wxPoint po
 
 }  // namespace
 
-void BuildDialogFromTemplate(wxDialog& dialog, const DialogTemplate& dialogTemplate,
-                             const wxWindow* positionRelativeTo)
+void BuildDialogFromTemplate(wxDialog& dialog, const DialogTemplate& dialogTemplate, const wxWindow* positionRelativeTo)
 {
     dialog.SetTitle(wxString::FromUTF8(dialogTemplate.caption));
     dialog.SetFont(TemplateFont(dialogTemplate));

@@ -52,8 +52,8 @@ CFindReplaceDialog::CFindReplaceDialog()
 
 CFindReplaceDialog::~CFindReplaceDialog() = default;
 
-bool CFindReplaceDialog::Create(bool findDialogOnly, const char* findWhat, const char* replaceWith,
-                                unsigned long flags, wxWindow* parentWnd)
+bool CFindReplaceDialog::Create(bool findDialogOnly, const char* findWhat, const char* replaceWith, unsigned long flags,
+                                wxWindow* parentWnd)
 {
     m_findOnly = findDialogOnly;
     m_fr.Flags |= flags;

@@ -101,8 +101,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     if (!PreCreateWindow())
         return false;
     CWinAppEx* app = CWinAppEx::GetApp();
-    wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager()
-                                                         : wxDocManager::GetDocumentManager();
+    wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager() : wxDocManager::GetDocumentManager();
     wxFrame* parentFrame = dynamic_cast<wxFrame*>(parent);
     m_frameTitle = wxString::FromUTF8(resources::LoadString(resourceId));
     if (!Create(manager, parentFrame, wxID_ANY, m_frameTitle, wxDefaultPosition, wxSize(1100, 760),
@@ -112,8 +111,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     m_frameStyle = style;
 
     m_dockManager.SetManagedWindow(this);
-    m_dockManager.AddPane(GetClientWindow(),
-                          wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
+    m_dockManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
     if (auto* table = resources::FindAccelerators(resourceId))
         SetAcceleratorTable(BuildAcceleratorTable(*table));
     if (wxIconBundle icons = ResourceIcons(resourceId); !icons.IsEmpty())
@@ -374,8 +372,8 @@ void CMDIFrameWndEx::OnStatusBarUpdate(wxUpdateUIEvent& event)
 
 // ---------------------------------------------------------------- windows dialog
 
-void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& /*menuText*/,
-                                         bool /*showAllways*/, bool showHelpButton)
+void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& /*menuText*/, bool /*showAllways*/,
+                                         bool showHelpButton)
 {
     // The menu item comes from the program's own menu resource.
     m_windowsDialogCommand = commandId;
@@ -492,8 +490,7 @@ void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
     if (rect.IsEmpty())
         rect = GetRect();
     std::ostringstream placement;
-    placement << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height << ' '
-              << (IsMaximized() ? 1 : 0);
+    placement << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height << ' ' << (IsMaximized() ? 1 : 0);
     app.WriteProfileString(section, "Placement", placement.str());
     app.WriteProfileString(section, "Docking", m_dockManager.SavePerspective().utf8_string());
     app.WriteProfileInt(section, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);

@@ -50,8 +50,8 @@ struct CMDITabInfo {
     bool m_bTabCustomTooltips = false;
     bool m_bTabIcons = false;
     bool m_bAutoColor = false;
-    bool m_bDocumentMenu = false;     // drop-down list of the documents
-    bool m_bEnableTabSwap = true;     // reorder by dragging
+    bool m_bDocumentMenu = false;  // drop-down list of the documents
+    bool m_bEnableTabSwap = true;  // reorder by dragging
     bool m_bFlatFrame = true;
     int m_nTabBorderSize = 1;
 };

@@ -8,8 +8,8 @@
 namespace quillaby::html {
 
 struct BrowserModule {
-  CreateBrowserFunction create = nullptr;  // null when the module cannot be used
-  std::string error;                        // why not, for the user
+    CreateBrowserFunction create = nullptr;  // null when the module cannot be used
+    std::string error;                       // why not, for the user
 };
 
 // The module in the folder of the program that runs this code. The first

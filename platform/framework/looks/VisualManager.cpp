@@ -232,20 +232,28 @@ CMFCVisualManagerOffice2007::Style CMFCVisualManagerOffice2007::GetStyle()
 std::string CMFCVisualManagerOffice2007::GetName() const
 {
     switch (g_office2007Style) {
-    case Office2007_ObsidianBlack: return "Office 2007 (Black Style)";
-    case Office2007_Aqua: return "Office 2007 (Aqua Style)";
-    case Office2007_Silver: return "Office 2007 (Silver Style)";
-    default: return "Office 2007 (Blue Style)";
+    case Office2007_ObsidianBlack:
+        return "Office 2007 (Black Style)";
+    case Office2007_Aqua:
+        return "Office 2007 (Aqua Style)";
+    case Office2007_Silver:
+        return "Office 2007 (Silver Style)";
+    default:
+        return "Office 2007 (Blue Style)";
     }
 }
 
 LookPalette CMFCVisualManagerOffice2007::GetPalette() const
 {
     switch (g_office2007Style) {
-    case Office2007_ObsidianBlack: return PaletteOf(Look::Office2007Black);
-    case Office2007_Silver: return PaletteOf(Look::Office2007Silver);
-    case Office2007_Aqua: return PaletteOf(Look::Office2007Aqua);
-    default: return PaletteOf(Look::Office2007Blue);
+    case Office2007_ObsidianBlack:
+        return PaletteOf(Look::Office2007Black);
+    case Office2007_Silver:
+        return PaletteOf(Look::Office2007Silver);
+    case Office2007_Aqua:
+        return PaletteOf(Look::Office2007Aqua);
+    default:
+        return PaletteOf(Look::Office2007Blue);
     }
 }
 

@@ -15,14 +15,14 @@ class wxRibbonArtProvider;
 
 // The colours a look gives to the program's surfaces.
 struct LookPalette {
-    wxColour frameBackground;    // behind the ribbon, panes and tabs
-    wxColour ribbonPrimary;      // ribbon colour scheme
+    wxColour frameBackground;  // behind the ribbon, panes and tabs
+    wxColour ribbonPrimary;    // ribbon colour scheme
     wxColour ribbonSecondary;
     wxColour ribbonTertiary;
     wxColour ribbonText;
     wxColour applicationButton;  // the round application button
     wxColour applicationButtonText;
-    wxColour captionActive;      // pane captions
+    wxColour captionActive;  // pane captions
     wxColour captionActiveGradient;
     wxColour captionInactive;
     wxColour captionInactiveGradient;
@@ -33,10 +33,10 @@ struct LookPalette {
     wxColour tabInactive;
     wxColour statusBar;
     wxColour statusText;
-    wxColour menuBackground;     // application menu
+    wxColour menuBackground;  // application menu
     wxColour menuHighlight;
     wxColour menuText;
-    int gradientType = 0;        // wxAUI_GRADIENT_*
+    int gradientType = 0;  // wxAUI_GRADIENT_*
     int borderSize = 1;
 };
 
@@ -103,8 +103,7 @@ public:
 class CMFCVisualManagerOffice2007 : public CMFCVisualManager {
 public:
     // The class library's colour-style numbers: silver is 3, aqua 2.
-    enum Style { Office2007_LunaBlue = 0, Office2007_ObsidianBlack = 1, Office2007_Aqua = 2,
-                 Office2007_Silver = 3 };
+    enum Style { Office2007_LunaBlue = 0, Office2007_ObsidianBlack = 1, Office2007_Aqua = 2, Office2007_Silver = 3 };
     static void SetStyle(Style style);
     static Style GetStyle();
 

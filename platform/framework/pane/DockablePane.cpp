@@ -8,9 +8,8 @@ CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
 
-bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect,
-                           bool hasGripper, unsigned id, unsigned long style, unsigned tabbedStyle,
-                           unsigned paneStyle)
+bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect, bool hasGripper,
+                           unsigned id, unsigned long style, unsigned tabbedStyle, unsigned paneStyle)
 {
     if (!frame)
         return false;
@@ -39,9 +38,7 @@ bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, co
     return true;
 }
 
-void CDockablePane::OnSize(unsigned /*sizeType*/, int /*cx*/, int /*cy*/)
-{
-}
+void CDockablePane::OnSize(unsigned /*sizeType*/, int /*cx*/, int /*cy*/) {}
 
 void CDockablePane::HandleSize(wxSizeEvent& event)
 {
@@ -57,10 +54,14 @@ void CDockablePane::EnableDocking(unsigned alignment)
 
 unsigned CDockablePane::GetDockAlignment() const
 {
-    if (m_style & CBRS_ALIGN_BOTTOM) return CBRS_ALIGN_BOTTOM;
-    if (m_style & CBRS_ALIGN_TOP) return CBRS_ALIGN_TOP;
-    if (m_style & CBRS_ALIGN_LEFT) return CBRS_ALIGN_LEFT;
-    if (m_style & CBRS_ALIGN_RIGHT) return CBRS_ALIGN_RIGHT;
+    if (m_style & CBRS_ALIGN_BOTTOM)
+        return CBRS_ALIGN_BOTTOM;
+    if (m_style & CBRS_ALIGN_TOP)
+        return CBRS_ALIGN_TOP;
+    if (m_style & CBRS_ALIGN_LEFT)
+        return CBRS_ALIGN_LEFT;
+    if (m_style & CBRS_ALIGN_RIGHT)
+        return CBRS_ALIGN_RIGHT;
     return CBRS_ALIGN_BOTTOM;
 }
 
@@ -104,8 +105,8 @@ void CDockablePane::SetAutoHideMode(bool autoHide)
     m_autoHide = autoHide;
     if (autoHide) {
         // Folded into a tab on its frame edge; the tab brings the pane back.
-        auto* tab = new wxButton(m_frame, wxID_ANY, wxString::FromUTF8(m_caption), wxDefaultPosition,
-                                 wxDefaultSize, wxBU_EXACTFIT);
+        auto* tab = new wxButton(m_frame, wxID_ANY, wxString::FromUTF8(m_caption), wxDefaultPosition, wxDefaultSize,
+                                 wxBU_EXACTFIT);
         if (m_icon.IsOk()) {
             wxBitmap bitmap;
             bitmap.CopyFromIcon(m_icon);
@@ -113,9 +114,16 @@ void CDockablePane::SetAutoHideMode(bool autoHide)
         }
         tab->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetAutoHideMode(false); });
         wxAuiPaneInfo tabInfo;
-        tabInfo.Name(info.name + "_autohide").CaptionVisible(false).PaneBorder(false).Floatable(false)
-            .Movable(false).Resizable(false).CloseButton(false).Layer(info.dock_layer + 1)
-            .Direction(info.dock_direction).DockFixed();
+        tabInfo.Name(info.name + "_autohide")
+            .CaptionVisible(false)
+            .PaneBorder(false)
+            .Floatable(false)
+            .Movable(false)
+            .Resizable(false)
+            .CloseButton(false)
+            .Layer(info.dock_layer + 1)
+            .Direction(info.dock_direction)
+            .DockFixed();
         manager.AddPane(tab, tabInfo);
         m_autoHideTab = tab;
         info.Hide();

@@ -41,9 +41,8 @@ public:
     // Creates the pane window as a child of `frame` and runs OnCreate.
     // False when the window or OnCreate fails; the window then stays hidden
     // and goes with the object (which its owner, often a frame, destroys).
-    virtual bool Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect,
-                        bool hasGripper, unsigned id, unsigned long style,
-                        unsigned tabbedStyle = AFX_CBRS_REGULAR_TABS,
+    virtual bool Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect, bool hasGripper,
+                        unsigned id, unsigned long style, unsigned tabbedStyle = AFX_CBRS_REGULAR_TABS,
                         unsigned paneStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);
 
     // Creation and sizing hooks of derived panes (the class library's

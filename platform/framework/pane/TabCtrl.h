@@ -9,15 +9,22 @@
 
 class CMFCTabCtrl : public wxAuiNotebook {
 public:
-    enum Style { STYLE_3D = 0, STYLE_FLAT = 1, STYLE_FLAT_SHARED_HORZ_SCROLL = 2, STYLE_3D_SCROLLED = 3,
-                 STYLE_3D_ONENOTE = 4, STYLE_3D_VS2005 = 5, STYLE_3D_ROUNDED = 6 };
+    enum Style {
+        STYLE_3D = 0,
+        STYLE_FLAT = 1,
+        STYLE_FLAT_SHARED_HORZ_SCROLL = 2,
+        STYLE_3D_SCROLLED = 3,
+        STYLE_3D_ONENOTE = 4,
+        STYLE_3D_VS2005 = 5,
+        STYLE_3D_ROUNDED = 6
+    };
     enum Location { LOCATION_BOTTOM = 0, LOCATION_TOP = 1 };
 
     CMFCTabCtrl() = default;
 
     // An empty rectangle lets the parent size it later.
-    bool Create(Style style, const wxRect& rect, wxWindow* parent, unsigned id,
-                Location location = LOCATION_BOTTOM, bool closeButton = true);
+    bool Create(Style style, const wxRect& rect, wxWindow* parent, unsigned id, Location location = LOCATION_BOTTOM,
+                bool closeButton = true);
 
     // Adds `page` (a child of this control) as a tab. A detachable tab may
     // be dragged out of the strip as far as wxAUI goes: into a tab group of

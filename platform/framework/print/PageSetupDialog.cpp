@@ -48,10 +48,9 @@ int CPageSetupDialog::DoModal()
     const wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
     const wxPoint topLeft = chosen.GetMarginTopLeft();
     const wxPoint bottomRight = chosen.GetMarginBottomRight();
-    m_psd.rtMargin = CRect(MarginFromDialog(before.left, topLeft.x, metric),
-                           MarginFromDialog(before.top, topLeft.y, metric),
-                           MarginFromDialog(before.right, bottomRight.x, metric),
-                           MarginFromDialog(before.bottom, bottomRight.y, metric));
+    m_psd.rtMargin = CRect(
+        MarginFromDialog(before.left, topLeft.x, metric), MarginFromDialog(before.top, topLeft.y, metric),
+        MarginFromDialog(before.right, bottomRight.x, metric), MarginFromDialog(before.bottom, bottomRight.y, metric));
     *m_psd.printer = chosen.GetPrintData();
     return IDOK;
 }

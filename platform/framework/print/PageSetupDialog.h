@@ -17,7 +17,7 @@ constexpr DWORD PSD_INHUNDREDTHSOFMILLIMETERS = 0x8;
 
 struct PAGESETUPDLG {
     DWORD Flags = 0;
-    CRect rtMargin;  // left, top, right, bottom, in the unit of the flags
+    CRect rtMargin;                        // left, top, right, bottom, in the unit of the flags
     std::unique_ptr<wxPrintData> printer;  // device mode and device names
 };
 

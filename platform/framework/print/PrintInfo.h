@@ -63,7 +63,7 @@ public:
     BOOL m_bContinuePrinting = TRUE;  // cleared when the current page does not exist
     UINT m_nCurPage = 1;              // counted from 1
     UINT m_nNumPreviewPages = 0;
-    CRect m_rectDraw;                 // printable area of the current page
+    CRect m_rectDraw;  // printable area of the current page
 };
 
 // Largest page number a job can have; the maximum page of a job whose end

@@ -14,8 +14,7 @@ class wxPreviewFrame;
 
 class ViewPrintPreview : public wxPrintPreview {
 public:
-    ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxPrintout* printingPrintout,
-                     wxPrintDialogData* data);
+    ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxPrintout* printingPrintout, wxPrintDialogData* data);
     // Prints the document with the print dialog; reports a missing print service.
     bool Print(bool interactive) override;
 

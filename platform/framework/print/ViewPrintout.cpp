@@ -137,7 +137,8 @@ wxDC& ViewPrintout::PrinterResolutionContext()
         cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
             [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr,
             geometry.sheet.x * 72.0 / geometry.caps.logPixelsX, geometry.sheet.y * 72.0 / geometry.caps.logPixelsY);
-        m_printerResolutionSurface.reset(surface, [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); });
+        m_printerResolutionSurface.reset(surface,
+                                         [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); });
         cairo_t* cairo = cairo_create(surface);
         cairo_scale(cairo, 1 / dotsPerPoint, 1 / dotsPerPoint);
         wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
@@ -257,7 +258,6 @@ bool ViewPrintout::HasPage(int page)
     const UINT number = static_cast<UINT>(page) + m_pagesSkipped;
     return page >= 1 && number >= m_info->GetMinPage() && number <= m_info->GetMaxPage();
 }
-
 
 bool ViewPrintout::RenderPage(wxDC& dc, int page)
 {

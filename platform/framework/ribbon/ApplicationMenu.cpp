@@ -15,11 +15,9 @@
 #include "ribbon/RibbonCommandButton.h"
 
 CRibbonApplicationMenu::CRibbonApplicationMenu(CMFCRibbonBar* ribbon, const CMFCRibbonMainPanel& panel,
-                                               const std::vector<std::string>& recentFiles,
-                                               const LookPalette& palette)
-    : wxPopupTransientWindow(ribbon, wxBORDER_SIMPLE), m_ribbon(ribbon), m_panel(panel),
-      m_recentFiles(recentFiles), m_background(palette.menuBackground), m_highlight(palette.menuHighlight),
-      m_text(palette.menuText)
+                                               const std::vector<std::string>& recentFiles, const LookPalette& palette)
+    : wxPopupTransientWindow(ribbon, wxBORDER_SIMPLE), m_ribbon(ribbon), m_panel(panel), m_recentFiles(recentFiles),
+      m_background(palette.menuBackground), m_highlight(palette.menuHighlight), m_text(palette.menuText)
 {
     m_root = new wxPanel(this);
     m_root->SetBackgroundColour(palette.ribbonPrimary);
@@ -117,7 +115,8 @@ void CRibbonApplicationMenu::ShowRecentFiles()
     if (list) {
         for (size_t i = 0; i < m_recentFiles.size(); ++i) {
             // The file name stays readable; the whole path is the row's tooltip.
-            std::string label = std::to_string(i + 1) + " " + wxFileName(wxString::FromUTF8(m_recentFiles[i])).GetFullName().utf8_string();
+            std::string label = std::to_string(i + 1) + " " +
+                                wxFileName(wxString::FromUTF8(m_recentFiles[i])).GetFullName().utf8_string();
             auto* row = new CRibbonCommandButton(m_side, 0, label, wxBitmap());
             row->SetColours(m_background, m_highlight, m_text);
             row->SetToolTip(wxString::FromUTF8(m_recentFiles[i]));

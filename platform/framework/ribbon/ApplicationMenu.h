@@ -23,8 +23,8 @@ public:
                            const std::vector<std::string>& recentFiles, const LookPalette& palette);
 
     struct Row {
-        unsigned id;            // 0 for a label or separator
-        std::string kind;       // "button", "separator", "label", "recent", "bottom"
+        unsigned id;       // 0 for a label or separator
+        std::string kind;  // "button", "separator", "label", "recent", "bottom"
         std::string label;
         std::string description;
         CRibbonCommandButton* window;  // null for separators and labels

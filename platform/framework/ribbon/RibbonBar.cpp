@@ -40,7 +40,8 @@ wxBitmap BlankBitmap(int size)
 // of collapsing it.
 class CCheckBoxColumn : public wxRibbonControl {
 public:
-    explicit CCheckBoxColumn(wxWindow* parent) : wxRibbonControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE)
+    explicit CCheckBoxColumn(wxWindow* parent)
+        : wxRibbonControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE)
     {
         SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     }
@@ -59,9 +60,7 @@ protected:
 
 }  // namespace
 
-CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/) : m_keytips(std::make_unique<CRibbonKeytips>(*this))
-{
-}
+CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/) : m_keytips(std::make_unique<CRibbonKeytips>(*this)) {}
 
 CMFCRibbonBar::~CMFCRibbonBar()
 {
@@ -70,21 +69,20 @@ CMFCRibbonBar::~CMFCRibbonBar()
 
 bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsigned /*id*/)
 {
-    if (!frame || !wxPanel::Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxTAB_TRAVERSAL | wxNO_BORDER, "ribbon"))
+    if (!frame ||
+        !wxPanel::Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "ribbon"))
         return false;
     m_frame = frame;
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_appButtonWindow = new CRibbonCommandButton(this, 0, {}, wxBitmap(), wxSize(45, 45),
-                                                 CRibbonCommandButton::Round);
+    m_appButtonWindow = new CRibbonCommandButton(this, 0, {}, wxBitmap(), wxSize(45, 45), CRibbonCommandButton::Round);
     static_cast<CRibbonCommandButton*>(m_appButtonWindow)->SetOnClick([this] { ShowApplicationMenu(); });
     m_quickAccessRow = new wxPanel(this, wxID_ANY);
     m_quickAccessRow->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     m_quickAccessRow->SetMinSize(wxSize(-1, 24));
-    m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
-                                   wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    m_ribbon =
+        new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                        wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
     column->Add(m_quickAccessRow, 0, wxEXPAND);
     column->Add(m_ribbon, 1, wxEXPAND);
     sizer->Add(m_appButtonWindow, 0, wxALL, 2);
@@ -112,8 +110,8 @@ void CMFCRibbonBar::SetApplicationButton(CMFCRibbonApplicationButton* button, co
 }
 
 CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(const std::string& name, unsigned smallImagesId,
-                                                     unsigned largeImagesId, const wxSize& smallSize,
-                                                     const wxSize& largeSize)
+                                                    unsigned largeImagesId, const wxSize& smallSize,
+                                                    const wxSize& largeSize)
 {
     m_mainCategoryName = name;
     m_mainCategory = std::make_unique<CMFCRibbonCategory>(name, smallImagesId, largeImagesId, smallSize, largeSize);
@@ -125,7 +123,8 @@ CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(const std::string& name, uns
 CMFCRibbonCategory* CMFCRibbonBar::AddCategory(const std::string& name, unsigned smallImagesId, unsigned largeImagesId,
                                                const wxSize& smallSize, const wxSize& largeSize)
 {
-    m_categories.push_back(std::make_unique<CMFCRibbonCategory>(name, smallImagesId, largeImagesId, smallSize, largeSize));
+    m_categories.push_back(
+        std::make_unique<CMFCRibbonCategory>(name, smallImagesId, largeImagesId, smallSize, largeSize));
     m_dirty = true;
     return m_categories.back().get();
 }

@@ -39,9 +39,8 @@ public:
 
     // ---- building ----
     void SetApplicationButton(CMFCRibbonApplicationButton* button, const wxSize& size);
-    CMFCRibbonMainPanel* AddMainCategory(const std::string& name, unsigned smallImagesId,
-                                         unsigned largeImagesId, const wxSize& smallSize = {16, 16},
-                                         const wxSize& largeSize = {32, 32});
+    CMFCRibbonMainPanel* AddMainCategory(const std::string& name, unsigned smallImagesId, unsigned largeImagesId,
+                                         const wxSize& smallSize = {16, 16}, const wxSize& largeSize = {32, 32});
     CMFCRibbonCategory* AddCategory(const std::string& name, unsigned smallImagesId, unsigned largeImagesId,
                                     const wxSize& smallSize = {16, 16}, const wxSize& largeSize = {32, 32});
     // Elements in the tab row, to the right of the tabs; owned by the ribbon.
@@ -136,8 +135,8 @@ private:
     wxPanel* m_quickAccessRow = nullptr;
     wxRibbonBar* m_ribbon = nullptr;
     std::vector<wxWindow*> m_tabRowWindows;
-    std::map<unsigned, wxWindow*> m_elementWindows;       // category elements by command
-    std::map<unsigned, wxWindow*> m_quickAccessWindows;   // quick access buttons by command
+    std::map<unsigned, wxWindow*> m_elementWindows;      // category elements by command
+    std::map<unsigned, wxWindow*> m_quickAccessWindows;  // quick access buttons by command
     std::map<const CMFCRibbonPanel*, wxRibbonPanel*> m_panelWindows;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
     std::vector<wxCheckBox*> m_checkBoxes;

@@ -27,8 +27,16 @@ public:
     void SetMaxWidth(int width);
     // The description's lines as drawn.
     std::vector<wxString> GetDescriptionLines() const;
-    void SetPicture(const wxBitmap& picture) { m_picture = picture; Refresh(); }
-    void SetDropdownArrow(bool arrow) { m_arrow = arrow; Refresh(); }
+    void SetPicture(const wxBitmap& picture)
+    {
+        m_picture = picture;
+        Refresh();
+    }
+    void SetDropdownArrow(bool arrow)
+    {
+        m_arrow = arrow;
+        Refresh();
+    }
     bool HasDropdownArrow() const { return m_arrow; }
 
     void SetColours(const wxColour& background, const wxColour& highlight, const wxColour& text);

@@ -54,14 +54,9 @@ CMFCRibbonLabel::CMFCRibbonLabel(const std::string& text, bool multiLine)
 {
 }
 
-CMFCRibbonSeparator::CMFCRibbonSeparator(bool horizontal)
-    : CMFCRibbonBaseElement(0, {}), m_horizontal(horizontal)
-{
-}
+CMFCRibbonSeparator::CMFCRibbonSeparator(bool horizontal) : CMFCRibbonBaseElement(0, {}), m_horizontal(horizontal) {}
 
-CMFCRibbonCheckBox::CMFCRibbonCheckBox(unsigned id, const std::string& text) : CMFCRibbonBaseElement(id, text)
-{
-}
+CMFCRibbonCheckBox::CMFCRibbonCheckBox(unsigned id, const std::string& text) : CMFCRibbonBaseElement(id, text) {}
 
 CMFCRibbonRecentFilesList::CMFCRibbonRecentFilesList(const std::string& caption, int width)
     : CMFCRibbonBaseElement(0, caption), m_width(width)

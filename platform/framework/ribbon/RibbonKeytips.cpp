@@ -135,15 +135,24 @@ std::vector<CRibbonKeytips::Target> CRibbonKeytips::Collect(Level level)
 {
     std::vector<Target> targets;
     switch (level) {
-    case Level::Top: CollectTop(targets); break;
-    case Level::Category: CollectCategory(targets); break;
+    case Level::Top:
+        CollectTop(targets);
+        break;
+    case Level::Category:
+        CollectCategory(targets);
+        break;
     case Level::Panel:
         if (m_expandedPanel)
             CollectPanel(*m_expandedPanel, targets);
         break;
-    case Level::ApplicationMenu: CollectApplicationMenu(targets); break;
-    case Level::SubMenu: CollectSubMenu(targets); break;
-    case Level::None: break;
+    case Level::ApplicationMenu:
+        CollectApplicationMenu(targets);
+        break;
+    case Level::SubMenu:
+        CollectSubMenu(targets);
+        break;
+    case Level::None:
+        break;
     }
     return targets;
 }
@@ -165,8 +174,11 @@ void CRibbonKeytips::CollectTop(std::vector<Target>& targets)
 {
     CMFCRibbonBar* ribbon = &m_ribbon;
     if (const auto* appButton = m_ribbon.GetApplicationButton(); appButton && !appButton->GetKeys().empty())
-        targets.push_back({appButton->GetKeys(), m_ribbon.GetMainCategoryName(), m_ribbon.GetApplicationButtonWindow(),
-                           {}, [this, ribbon] {
+        targets.push_back({appButton->GetKeys(),
+                           m_ribbon.GetMainCategoryName(),
+                           m_ribbon.GetApplicationButtonWindow(),
+                           {},
+                           [this, ribbon] {
                                ribbon->ShowApplicationMenu();
                                Show(Level::ApplicationMenu);
                            }});
@@ -188,15 +200,20 @@ void CRibbonKeytips::CollectTop(std::vector<Target>& targets)
     }
     int number = 1;
     for (unsigned id : m_ribbon.GetQuickAccessCommands())
-        targets.push_back({std::to_string(number++), resources::PromptTitle(id), m_ribbon.GetQuickAccessWindow(id), {},
-                           [ribbon, id] { ribbon->ExecuteCommand(id); }});
+        targets.push_back(
+            {std::to_string(number++), resources::PromptTitle(id), m_ribbon.GetQuickAccessWindow(id), {}, [ribbon, id] {
+                 ribbon->ExecuteCommand(id);
+             }});
     const auto& elements = m_ribbon.GetTabElements();
     const auto& windows = m_ribbon.GetTabElementWindows();
     for (size_t i = 0; i < elements.size(); ++i) {
         if (elements[i]->GetKeys().empty())
             continue;
-        targets.push_back({elements[i]->GetKeys(), elements[i]->GetDisplayText(),
-                           i < windows.size() ? windows[i] : nullptr, {}, RunElement(elements[i]->GetID())});
+        targets.push_back({elements[i]->GetKeys(),
+                           elements[i]->GetDisplayText(),
+                           i < windows.size() ? windows[i] : nullptr,
+                           {},
+                           RunElement(elements[i]->GetID())});
     }
 }
 
@@ -269,8 +286,7 @@ void CRibbonKeytips::CollectApplicationMenu(std::vector<Target>& targets)
             continue;
         const size_t index = recent++;
         if (index < 9)
-            targets.push_back({std::to_string(index + 1), row.label, row.window, {},
-                               [menu, index] {
+            targets.push_back({std::to_string(index + 1), row.label, row.window, {}, [menu, index] {
                                    // The mouse may have put a sub-menu in the list's place meanwhile.
                                    menu->ShowRecentFiles();
                                    menu->ClickRecentFile(index);
@@ -304,8 +320,8 @@ void CRibbonKeytips::ShowLabels()
             continue;
         auto* label = new CKeytipLabel(&m_ribbon, target.keys);
         wxRect rect = target.rect.IsEmpty() ? wxRect(wxPoint(0, 0), target.window->GetSize()) : target.rect;
-        wxPoint at = target.window->ClientToScreen(wxPoint(rect.x + rect.width / 2 - label->GetSize().x / 2,
-                                                           rect.y + rect.height - label->GetSize().y / 2));
+        wxPoint at = target.window->ClientToScreen(
+            wxPoint(rect.x + rect.width / 2 - label->GetSize().x / 2, rect.y + rect.height - label->GetSize().y / 2));
         label->Position(at, wxSize(0, 0));
         label->Show();
         m_labelWindows.push_back(label);
@@ -340,7 +356,9 @@ std::vector<CRibbonKeytips::Shown> CRibbonKeytips::GetShown() const
 void CRibbonKeytips::StepBack()
 {
     switch (m_level) {
-    case Level::Category: Show(Level::Top); break;
+    case Level::Category:
+        Show(Level::Top);
+        break;
     case Level::Panel:
         CloseExpandedPanel();
         Show(Level::Category);
@@ -356,7 +374,9 @@ void CRibbonKeytips::StepBack()
         Show(Level::ApplicationMenu, m_labels);
         break;
     case Level::Top:
-    case Level::None: Hide(); break;
+    case Level::None:
+        Hide();
+        break;
     }
 }
 
@@ -396,8 +416,8 @@ bool CRibbonKeytips::BelongsToKeytipSurface(wxWindow* window) const
     // The application menu, and the window in which a collapsed panel opens.
     const wxWindow* menu = m_ribbon.GetApplicationMenu();
     wxRibbonPanel* panel = m_expandedPanel ? m_ribbon.GetPanelWindow(m_expandedPanel) : nullptr;
-    const wxWindow* expanded = panel && panel->GetExpandedPanel() ? wxGetTopLevelParent(panel->GetExpandedPanel())
-                                                                  : nullptr;
+    const wxWindow* expanded =
+        panel && panel->GetExpandedPanel() ? wxGetTopLevelParent(panel->GetExpandedPanel()) : nullptr;
     for (; window; window = window->GetParent())
         if ((menu && window == menu) || (expanded && window == expanded))
             return true;

@@ -27,12 +27,11 @@ wxDocument* DocumentOf(wxAuiMDIChildFrame* child)
 }  // namespace
 
 CMFCWindowsManagerDialog::CMFCWindowsManagerDialog(CMDIFrameWndEx* frame, bool showHelpButton)
-    : wxDialog(frame, wxID_ANY, "Windows", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(frame, wxID_ANY, "Windows", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_frame(frame)
 {
-    m_list = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(320, 220), 0, nullptr,
-                           wxLB_EXTENDED | wxLB_NEEDED_SB);
+    m_list =
+        new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(320, 220), 0, nullptr, wxLB_EXTENDED | wxLB_NEEDED_SB);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     auto add = [&](int id, const wxString& label, bool needsSelection) {
         auto* button = new wxButton(this, id, label);
@@ -57,13 +56,31 @@ CMFCWindowsManagerDialog::CMFCWindowsManagerDialog(CMDIFrameWndEx* frame, bool s
     top->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ActivateSelected(); EndModal(wxID_OK); }, ID_ACTIVATE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ActivateSelected(); EndModal(wxID_OK); }, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveSelected(); }, ID_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseSelected(); }, ID_CLOSE_WINDOWS);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MinimizeSelected(); }, ID_MINIMIZE);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            ActivateSelected();
+            EndModal(wxID_OK);
+        },
+        ID_ACTIVATE);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            ActivateSelected();
+            EndModal(wxID_OK);
+        },
+        wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveSelected(); }, ID_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { CloseSelected(); }, ID_CLOSE_WINDOWS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { MinimizeSelected(); }, ID_MINIMIZE);
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButtons(); });
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ActivateSelected(); EndModal(wxID_OK); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
+        ActivateSelected();
+        EndModal(wxID_OK);
+    });
     FillList();
     CentreOnParent();
 }

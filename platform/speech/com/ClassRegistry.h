@@ -29,15 +29,17 @@ bool ComInitialisationRefused();
 
 // A registration that lasts as long as the object.
 class ScopedClassRegistration {
- public:
-  ScopedClassRegistration(const CLSID& clsid, ClassFactory factory)
-      : cookie_(RegisterClassFactory(clsid, std::move(factory))) {}
-  ~ScopedClassRegistration() { RevokeClassFactory(cookie_); }
-  ScopedClassRegistration(const ScopedClassRegistration&) = delete;
-  ScopedClassRegistration& operator=(const ScopedClassRegistration&) = delete;
+public:
+    ScopedClassRegistration(const CLSID& clsid, ClassFactory factory)
+        : cookie_(RegisterClassFactory(clsid, std::move(factory)))
+    {
+    }
+    ~ScopedClassRegistration() { RevokeClassFactory(cookie_); }
+    ScopedClassRegistration(const ScopedClassRegistration&) = delete;
+    ScopedClassRegistration& operator=(const ScopedClassRegistration&) = delete;
 
- private:
-  long cookie_;
+private:
+    long cookie_;
 };
 
 // Defined by the engines of the layer; called once, before the first lookup.

@@ -7,12 +7,12 @@
 namespace speech {
 
 struct GUID {
-  std::uint32_t data1;
-  std::uint16_t data2;
-  std::uint16_t data3;
-  std::array<std::uint8_t, 8> data4;
+    std::uint32_t data1;
+    std::uint16_t data2;
+    std::uint16_t data3;
+    std::array<std::uint8_t, 8> data4;
 
-  friend bool operator==(const GUID&, const GUID&) = default;
+    friend bool operator==(const GUID&, const GUID&) = default;
 };
 
 using IID = GUID;

@@ -10,7 +10,10 @@ using DWORD = std::uint32_t;
 using WORD = std::uint16_t;
 using BOOL = int;
 
-inline constexpr HRESULT MakeFailure(std::uint32_t code) { return static_cast<HRESULT>(code); }
+inline constexpr HRESULT MakeFailure(std::uint32_t code)
+{
+    return static_cast<HRESULT>(code);
+}
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -25,7 +28,13 @@ inline constexpr HRESULT CO_E_NOTINITIALIZED = MakeFailure(0x800401F0u);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeFailure(0x80040154u);
 inline constexpr HRESULT CLASS_E_NOAGGREGATION = MakeFailure(0x80040110u);
 
-inline constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-inline constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+inline constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+inline constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 }  // namespace speech

@@ -6,10 +6,16 @@ namespace {
 std::atomic<long> g_liveObjects{0};
 }
 
-long LiveComObjects() { return g_liveObjects.load(); }
+long LiveComObjects()
+{
+    return g_liveObjects.load();
+}
 
 namespace detail {
-void CountObject(int delta) { g_liveObjects += delta; }
+void CountObject(int delta)
+{
+    g_liveObjects += delta;
+}
 }  // namespace detail
 
 }  // namespace speech

@@ -9,9 +9,13 @@ std::mutex g_randomNumbers;
 constexpr unsigned kSeed = 1;
 }  // namespace
 
-EngineRandomNumbers::EngineRandomNumbers()
-    : lock_(g_randomNumbers), callers_(::initstate(kSeed, state_, sizeof state_)) {}
+EngineRandomNumbers::EngineRandomNumbers() : lock_(g_randomNumbers), callers_(::initstate(kSeed, state_, sizeof state_))
+{
+}
 
-EngineRandomNumbers::~EngineRandomNumbers() { ::setstate(callers_); }
+EngineRandomNumbers::~EngineRandomNumbers()
+{
+    ::setstate(callers_);
+}
 
 }  // namespace speech

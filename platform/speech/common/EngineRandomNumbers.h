@@ -10,16 +10,16 @@
 namespace speech {
 
 class EngineRandomNumbers {
- public:
-  EngineRandomNumbers();
-  ~EngineRandomNumbers();
-  EngineRandomNumbers(const EngineRandomNumbers&) = delete;
-  EngineRandomNumbers& operator=(const EngineRandomNumbers&) = delete;
+public:
+    EngineRandomNumbers();
+    ~EngineRandomNumbers();
+    EngineRandomNumbers(const EngineRandomNumbers&) = delete;
+    EngineRandomNumbers& operator=(const EngineRandomNumbers&) = delete;
 
- private:
-  std::unique_lock<std::mutex> lock_;
-  char state_[128];
-  char* callers_;
+private:
+    std::unique_lock<std::mutex> lock_;
+    char state_[128];
+    char* callers_;
 };
 
 }  // namespace speech

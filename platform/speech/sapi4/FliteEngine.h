@@ -11,7 +11,7 @@ namespace speech {
 HRESULT CreateFliteModeEnumerator(const IID& iid, void** out);
 
 // The attribute ranges of every flite mode.
-inline constexpr DWORD kFliteSlowestSpeed = 50;    // words per minute
+inline constexpr DWORD kFliteSlowestSpeed = 50;  // words per minute
 inline constexpr DWORD kFliteFastestSpeed = 300;
 inline constexpr DWORD kFliteNormalSpeed = 175;
 

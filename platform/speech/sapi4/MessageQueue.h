@@ -22,10 +22,10 @@ inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_APP = 0x8000;
 
 struct MSG {
-  HWND hwnd;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
 };
 
 // Waits for the next message of the calling thread; 0 for WM_QUIT, else non-zero.

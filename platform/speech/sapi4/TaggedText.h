@@ -9,9 +9,9 @@
 namespace speech {
 
 struct TaggedRun {
-  bool pause = false;
-  int pauseMs = 0;
-  std::string text;
+    bool pause = false;
+    int pauseMs = 0;
+    std::string text;
 };
 
 std::vector<TaggedRun> ParseTaggedText(std::string_view text);

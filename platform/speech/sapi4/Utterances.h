@@ -14,13 +14,13 @@ namespace speech {
 inline constexpr std::size_t kMostUtteranceBytes = 600;
 
 class Utterances {
- public:
-  explicit Utterances(std::string_view text) : rest_(text) {}
-  // The next utterance, white space around it trimmed; false at the end.
-  bool Next(std::string_view& utterance);
+public:
+    explicit Utterances(std::string_view text) : rest_(text) {}
+    // The next utterance, white space around it trimmed; false at the end.
+    bool Next(std::string_view& utterance);
 
- private:
-  std::string_view rest_;
+private:
+    std::string_view rest_;
 };
 
 }  // namespace speech

@@ -11,41 +11,41 @@
 namespace speech {
 
 struct EspeakVoiceInfo {
-  std::string name;        // UTF-8, e.g. "English (America)"
-  std::string identifier;  // file below espeak-ng-data/voices, e.g. "gmw/en-US"
-  std::string language;    // the first, most preferred language, e.g. "en-us"
-  int gender = 0;          // 0 none, 1 male, 2 female
+    std::string name;        // UTF-8, e.g. "English (America)"
+    std::string identifier;  // file below espeak-ng-data/voices, e.g. "gmw/en-US"
+    std::string language;    // the first, most preferred language, e.g. "en-us"
+    int gender = 0;          // 0 none, 1 male, 2 female
 };
 
 struct EspeakSettings {
-  int wordsPerMinute = 175;
-  int volume = 100;  // 0 .. 200, 100 = normal
-  int pitch = 50;    // 0 .. 100, 50 = normal
+    int wordsPerMinute = 175;
+    int volume = 100;  // 0 .. 200, 100 = normal
+    int pitch = 50;    // 0 .. 100, 50 = normal
 };
 
 class EspeakLibrary {
- public:
-  // The loaded and initialised library; null when it is hidden from the layer
-  // (QUILLABY_SPEECH_HIDE=espeak), missing or cannot initialise.
-  static EspeakLibrary* Get();
+public:
+    // The loaded and initialised library; null when it is hidden from the layer
+    // (QUILLABY_SPEECH_HIDE=espeak), missing or cannot initialise.
+    static EspeakLibrary* Get();
 
-  int SampleRate() const { return sampleRate_; }
-  // The installed voices, read once.
-  std::vector<EspeakVoiceInfo> Voices();
-  // Receives the samples (mono, 16 bits, SampleRate()) as the engine makes them;
-  // false stops the synthesis.
-  using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
-  bool Synthesize(const std::string& voiceName, const EspeakSettings& settings, std::string_view utf8Text,
-                  const SampleSink& sink);
+    int SampleRate() const { return sampleRate_; }
+    // The installed voices, read once.
+    std::vector<EspeakVoiceInfo> Voices();
+    // Receives the samples (mono, 16 bits, SampleRate()) as the engine makes them;
+    // false stops the synthesis.
+    using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
+    bool Synthesize(const std::string& voiceName, const EspeakSettings& settings, std::string_view utf8Text,
+                    const SampleSink& sink);
 
- private:
-  EspeakLibrary() = default;
-  bool Load();
+private:
+    EspeakLibrary() = default;
+    bool Load();
 
-  struct Api;
-  Api* api_ = nullptr;
-  int sampleRate_ = 0;
-  std::vector<EspeakVoiceInfo> voices_;
+    struct Api;
+    Api* api_ = nullptr;
+    int sampleRate_ = 0;
+    std::vector<EspeakVoiceInfo> voices_;
 };
 
 }  // namespace speech

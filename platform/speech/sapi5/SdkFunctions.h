@@ -6,8 +6,7 @@ namespace speech {
 
 // First token of the category that bears the required attributes, ranked by the
 // optional ones with ";VendorPreferred" appended. SPERR_NOT_FOUND when none is left.
-HRESULT SpFindBestToken(const WCHAR* categoryId, const WCHAR* required, const WCHAR* optional,
-                        ISpObjectToken** token);
+HRESULT SpFindBestToken(const WCHAR* categoryId, const WCHAR* required, const WCHAR* optional, ISpObjectToken** token);
 
 HRESULT SpEnumTokens(const WCHAR* categoryId, const WCHAR* required, const WCHAR* optional,
                      IEnumSpObjectTokens** tokens);

@@ -11,10 +11,10 @@
 namespace speech {
 
 struct TokenData {
-  std::u16string id;
-  std::u16string description;                                   // the default value
-  std::vector<std::pair<std::u16string, std::u16string>> values;  // named string values, e.g. "409"
-  std::vector<std::pair<std::u16string, std::u16string>> attributes;
+    std::u16string id;
+    std::u16string description;                                     // the default value
+    std::vector<std::pair<std::u16string, std::u16string>> values;  // named string values, e.g. "409"
+    std::vector<std::pair<std::u16string, std::u16string>> attributes;
 };
 
 ISpObjectToken* CreateObjectToken(TokenData data);

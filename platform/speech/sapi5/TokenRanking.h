@@ -9,8 +9,8 @@
 namespace speech {
 
 struct AttributeCondition {
-  std::u16string name;
-  std::optional<std::u16string> value;  // none: the token needs only to bear the attribute
+    std::u16string name;
+    std::optional<std::u16string> value;  // none: the token needs only to bear the attribute
 };
 
 std::vector<AttributeCondition> ParseAttributeConditions(std::u16string_view text);

@@ -11,222 +11,268 @@ namespace speech {
 namespace {
 
 struct Settings {
-  int pitch = 0;
-  int rate = 0;
-  int volume = 100;
+    int pitch = 0;
+    int rate = 0;
+    int volume = 100;
 };
 
 struct Tag {
-  std::string name;
-  bool closing = false;
-  bool empty = false;
-  std::map<std::string, std::string> attributes;
+    std::string name;
+    bool closing = false;
+    bool empty = false;
+    std::map<std::string, std::string> attributes;
 };
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    for (auto& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':'; }
+bool IsNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':';
+}
 
-void AppendCodePoint(std::string& out, unsigned long c) {
-  if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+void AppendCodePoint(std::string& out, unsigned long c)
+{
+    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 // Decodes the character references and the five named entities; others stay as written.
-std::string DecodeEntities(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == '&') {
-      const auto semi = s.find(';', i);
-      if (semi != std::string_view::npos && semi - i <= 10) {
-        const std::string_view name = s.substr(i + 1, semi - i - 1);
-        static const std::map<std::string_view, char> named{
-            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
-        if (auto it = named.find(name); it != named.end()) {
-          out += it->second;
-          i = semi + 1;
-          continue;
+std::string DecodeEntities(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '&') {
+            const auto semi = s.find(';', i);
+            if (semi != std::string_view::npos && semi - i <= 10) {
+                const std::string_view name = s.substr(i + 1, semi - i - 1);
+                static const std::map<std::string_view, char> named{
+                    {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+                if (auto it = named.find(name); it != named.end()) {
+                    out += it->second;
+                    i = semi + 1;
+                    continue;
+                }
+                if (name.size() > 1 && name[0] == '#') {
+                    const bool hex = name[1] == 'x' || name[1] == 'X';
+                    const std::string_view digits = name.substr(hex ? 2 : 1);
+                    unsigned long value = 0;
+                    auto [end, ec] =
+                        std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+                    if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+                        AppendCodePoint(out, value);
+                        i = semi + 1;
+                        continue;
+                    }
+                }
+            }
         }
-        if (name.size() > 1 && name[0] == '#') {
-          const bool hex = name[1] == 'x' || name[1] == 'X';
-          const std::string_view digits = name.substr(hex ? 2 : 1);
-          unsigned long value = 0;
-          auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-          if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
-            AppendCodePoint(out, value);
-            i = semi + 1;
-            continue;
-          }
-        }
-      }
+        out += s[i++];
     }
-    out += s[i++];
-  }
-  return out;
+    return out;
 }
 
 // Parses the tag that starts at xml[at] == '<'; sets `end` to just past its '>'.
-std::optional<Tag> ParseTag(std::string_view xml, std::size_t at, std::size_t& end) {
-  std::size_t i = at + 1;
-  if (i >= xml.size()) return std::nullopt;
-  if (xml[i] == '!' || xml[i] == '?') {  // comments, declarations, processing instructions
-    const auto close = xml.substr(i, 3) == "!--" ? xml.find("-->", i) : xml.find('>', i);
-    if (close == std::string_view::npos) return std::nullopt;
-    end = close + (xml[close] == '-' ? 3 : 1);
-    return Tag{};
-  }
-  Tag tag;
-  if (xml[i] == '/') {
-    tag.closing = true;
-    ++i;
-  }
-  const std::size_t nameStart = i;
-  while (i < xml.size() && IsNameChar(xml[i])) ++i;
-  if (i == nameStart) return std::nullopt;
-  tag.name = Lower(xml.substr(nameStart, i - nameStart));
-  while (i < xml.size()) {
-    while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i]))) ++i;
-    if (i >= xml.size()) return std::nullopt;
-    if (xml[i] == '>') {
-      end = i + 1;
-      return tag;
+std::optional<Tag> ParseTag(std::string_view xml, std::size_t at, std::size_t& end)
+{
+    std::size_t i = at + 1;
+    if (i >= xml.size())
+        return std::nullopt;
+    if (xml[i] == '!' || xml[i] == '?') {  // comments, declarations, processing instructions
+        const auto close = xml.substr(i, 3) == "!--" ? xml.find("-->", i) : xml.find('>', i);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        end = close + (xml[close] == '-' ? 3 : 1);
+        return Tag{};
     }
-    if (xml[i] == '/' && i + 1 < xml.size() && xml[i + 1] == '>') {
-      tag.empty = true;
-      end = i + 2;
-      return tag;
+    Tag tag;
+    if (xml[i] == '/') {
+        tag.closing = true;
+        ++i;
     }
-    const std::size_t attrStart = i;
-    while (i < xml.size() && IsNameChar(xml[i])) ++i;
-    if (i == attrStart) return std::nullopt;
-    const std::string attr = Lower(xml.substr(attrStart, i - attrStart));
-    while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i]))) ++i;
-    if (i >= xml.size() || xml[i] != '=') return std::nullopt;
-    ++i;
-    while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i]))) ++i;
-    if (i >= xml.size() || (xml[i] != '"' && xml[i] != '\'')) return std::nullopt;
-    const char quote = xml[i++];
-    const auto close = xml.find(quote, i);
-    if (close == std::string_view::npos) return std::nullopt;
-    tag.attributes[attr] = DecodeEntities(xml.substr(i, close - i));
-    i = close + 1;
-  }
-  return std::nullopt;
+    const std::size_t nameStart = i;
+    while (i < xml.size() && IsNameChar(xml[i]))
+        ++i;
+    if (i == nameStart)
+        return std::nullopt;
+    tag.name = Lower(xml.substr(nameStart, i - nameStart));
+    while (i < xml.size()) {
+        while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i])))
+            ++i;
+        if (i >= xml.size())
+            return std::nullopt;
+        if (xml[i] == '>') {
+            end = i + 1;
+            return tag;
+        }
+        if (xml[i] == '/' && i + 1 < xml.size() && xml[i + 1] == '>') {
+            tag.empty = true;
+            end = i + 2;
+            return tag;
+        }
+        const std::size_t attrStart = i;
+        while (i < xml.size() && IsNameChar(xml[i]))
+            ++i;
+        if (i == attrStart)
+            return std::nullopt;
+        const std::string attr = Lower(xml.substr(attrStart, i - attrStart));
+        while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i])))
+            ++i;
+        if (i >= xml.size() || xml[i] != '=')
+            return std::nullopt;
+        ++i;
+        while (i < xml.size() && std::isspace(static_cast<unsigned char>(xml[i])))
+            ++i;
+        if (i >= xml.size() || (xml[i] != '"' && xml[i] != '\''))
+            return std::nullopt;
+        const char quote = xml[i++];
+        const auto close = xml.find(quote, i);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        tag.attributes[attr] = DecodeEntities(xml.substr(i, close - i));
+        i = close + 1;
+    }
+    return std::nullopt;
 }
 
-std::optional<int> Number(const Tag& tag, const char* attribute) {
-  auto it = tag.attributes.find(attribute);
-  if (it == tag.attributes.end()) return std::nullopt;
-  std::string_view v = it->second;
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-  long value = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (ec != std::errc() || end == v.data()) return std::nullopt;
-  return static_cast<int>(std::clamp<long>(value, -1000000, 1000000));
+std::optional<int> Number(const Tag& tag, const char* attribute)
+{
+    auto it = tag.attributes.find(attribute);
+    if (it == tag.attributes.end())
+        return std::nullopt;
+    std::string_view v = it->second;
+    while (!v.empty() && v.front() == ' ')
+        v.remove_prefix(1);
+    if (!v.empty() && v.front() == '+')
+        v.remove_prefix(1);
+    long value = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (ec != std::errc() || end == v.data())
+        return std::nullopt;
+    return static_cast<int>(std::clamp<long>(value, -1000000, 1000000));
 }
 
 class MarkupReader {
- public:
-  std::vector<SpeechRun> Read(std::string_view xml) {
-    std::size_t textStart = 0;
-    for (std::size_t i = 0; i < xml.size();) {
-      std::size_t end = 0;
-      std::optional<Tag> tag;
-      if (xml[i] == '<') tag = ParseTag(xml, i, end);
-      if (!tag) {  // a '<' that starts no tag is text
-        ++i;
-        continue;
-      }
-      AddText(xml.substr(textStart, i - textStart));
-      Apply(*tag);
-      i = textStart = end;
+public:
+    std::vector<SpeechRun> Read(std::string_view xml)
+    {
+        std::size_t textStart = 0;
+        for (std::size_t i = 0; i < xml.size();) {
+            std::size_t end = 0;
+            std::optional<Tag> tag;
+            if (xml[i] == '<')
+                tag = ParseTag(xml, i, end);
+            if (!tag) {  // a '<' that starts no tag is text
+                ++i;
+                continue;
+            }
+            AddText(xml.substr(textStart, i - textStart));
+            Apply(*tag);
+            i = textStart = end;
+        }
+        AddText(xml.substr(textStart));
+        return std::move(runs_);
     }
-    AddText(xml.substr(textStart));
-    return std::move(runs_);
-  }
 
- private:
-  void AddText(std::string_view raw) {
-    if (raw.empty()) return;
-    std::string text = DecodeEntities(raw);
-    const Settings& s = current_;
-    if (!runs_.empty() && !runs_.back().silence && runs_.back().pitch == s.pitch && runs_.back().rate == s.rate &&
-        runs_.back().volume == s.volume) {
-      runs_.back().text += text;
-      return;
+private:
+    void AddText(std::string_view raw)
+    {
+        if (raw.empty())
+            return;
+        std::string text = DecodeEntities(raw);
+        const Settings& s = current_;
+        if (!runs_.empty() && !runs_.back().silence && runs_.back().pitch == s.pitch && runs_.back().rate == s.rate &&
+            runs_.back().volume == s.volume) {
+            runs_.back().text += text;
+            return;
+        }
+        SpeechRun run;
+        run.text = std::move(text);
+        run.pitch = s.pitch, run.rate = s.rate, run.volume = s.volume;
+        runs_.push_back(std::move(run));
     }
-    SpeechRun run;
-    run.text = std::move(text);
-    run.pitch = s.pitch, run.rate = s.rate, run.volume = s.volume;
-    runs_.push_back(std::move(run));
-  }
 
-  void Apply(const Tag& tag) {
-    if (tag.name.empty()) return;
-    if (tag.name == "silence" && !tag.closing) {
-      SpeechRun run;
-      run.silence = true;
-      run.silenceMs = std::clamp(Number(tag, "msec").value_or(0), 0, 60000);
-      runs_.push_back(run);
-      return;
+    void Apply(const Tag& tag)
+    {
+        if (tag.name.empty())
+            return;
+        if (tag.name == "silence" && !tag.closing) {
+            SpeechRun run;
+            run.silence = true;
+            run.silenceMs = std::clamp(Number(tag, "msec").value_or(0), 0, 60000);
+            runs_.push_back(run);
+            return;
+        }
+        const bool known = tag.name == "pitch" || tag.name == "rate" || tag.name == "volume";
+        if (!known)
+            return;
+        if (tag.closing) {
+            auto& stack = stacks_[tag.name];
+            if (!stack.empty()) {
+                current_ = stack.back();
+                stack.pop_back();
+            }
+            return;
+        }
+        if (!tag.empty)
+            stacks_[tag.name].push_back(current_);
+        if (tag.name == "pitch") {
+            if (auto v = Number(tag, "absmiddle"))
+                current_.pitch = *v;
+            if (auto v = Number(tag, "middle"))
+                current_.pitch += *v;
+            current_.pitch = std::clamp(current_.pitch, -10, 10);
+        } else if (tag.name == "rate") {
+            if (auto v = Number(tag, "absspeed"))
+                current_.rate = *v;
+            if (auto v = Number(tag, "speed"))
+                current_.rate += *v;
+            current_.rate = std::clamp(current_.rate, -10, 10);
+        } else {
+            if (auto v = Number(tag, "level"))
+                current_.volume = std::clamp(*v, 0, 100);
+        }
     }
-    const bool known = tag.name == "pitch" || tag.name == "rate" || tag.name == "volume";
-    if (!known) return;
-    if (tag.closing) {
-      auto& stack = stacks_[tag.name];
-      if (!stack.empty()) {
-        current_ = stack.back();
-        stack.pop_back();
-      }
-      return;
-    }
-    if (!tag.empty) stacks_[tag.name].push_back(current_);
-    if (tag.name == "pitch") {
-      if (auto v = Number(tag, "absmiddle")) current_.pitch = *v;
-      if (auto v = Number(tag, "middle")) current_.pitch += *v;
-      current_.pitch = std::clamp(current_.pitch, -10, 10);
-    } else if (tag.name == "rate") {
-      if (auto v = Number(tag, "absspeed")) current_.rate = *v;
-      if (auto v = Number(tag, "speed")) current_.rate += *v;
-      current_.rate = std::clamp(current_.rate, -10, 10);
-    } else {
-      if (auto v = Number(tag, "level")) current_.volume = std::clamp(*v, 0, 100);
-    }
-  }
 
-  Settings current_;
-  std::map<std::string, std::vector<Settings>> stacks_;
-  std::vector<SpeechRun> runs_;
+    Settings current_;
+    std::map<std::string, std::vector<Settings>> stacks_;
+    std::vector<SpeechRun> runs_;
 };
 
 }  // namespace
 
-std::vector<SpeechRun> ParseVoiceMarkup(std::string_view xml) { return MarkupReader().Read(xml); }
+std::vector<SpeechRun> ParseVoiceMarkup(std::string_view xml)
+{
+    return MarkupReader().Read(xml);
+}
 
-std::vector<SpeechRun> PlainSpeech(std::string_view text) {
-  if (text.empty()) return {};
-  SpeechRun run;
-  run.text = std::string(text);
-  return {run};
+std::vector<SpeechRun> PlainSpeech(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    SpeechRun run;
+    run.text = std::string(text);
+    return {run};
 }
 
 }  // namespace speech

@@ -9,12 +9,12 @@
 namespace speech {
 
 struct SpeechRun {
-  bool silence = false;
-  std::string text;  // UTF-8, entities decoded
-  int silenceMs = 0;
-  int pitch = 0;     // -10 .. 10, 0 = the voice's own
-  int rate = 0;      // -10 .. 10 added to the voice's rate
-  int volume = 100;  // 0 .. 100 of the voice's volume
+    bool silence = false;
+    std::string text;  // UTF-8, entities decoded
+    int silenceMs = 0;
+    int pitch = 0;     // -10 .. 10, 0 = the voice's own
+    int rate = 0;      // -10 .. 10 added to the voice's rate
+    int volume = 100;  // 0 .. 100 of the voice's volume
 };
 
 std::vector<SpeechRun> ParseVoiceMarkup(std::string_view xml);

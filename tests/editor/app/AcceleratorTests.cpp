@@ -21,15 +21,15 @@ TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
         int command;
     };
     const Key keys[] = {
-        {"Ctrl+N", 'N', wxMOD_CONTROL, ID_FILE_NEW},           {"Ctrl+O", 'O', wxMOD_CONTROL, ID_FILE_OPEN},
-        {"Ctrl+S", 'S', wxMOD_CONTROL, ID_FILE_SAVE},          {"Ctrl+P", 'P', wxMOD_CONTROL, ID_FILE_PRINT},
-        {"Ctrl+Z", 'Z', wxMOD_CONTROL, ID_EDIT_UNDO},          {"Alt+Backspace", WXK_BACK, wxMOD_ALT, ID_EDIT_UNDO},
-        {"Ctrl+X", 'X', wxMOD_CONTROL, ID_EDIT_CUT},           {"Shift+Delete", WXK_DELETE, wxMOD_SHIFT, ID_EDIT_CUT},
-        {"Ctrl+C", 'C', wxMOD_CONTROL, ID_EDIT_COPY},          {"Ctrl+Insert", WXK_INSERT, wxMOD_CONTROL, ID_EDIT_COPY},
-        {"Ctrl+V", 'V', wxMOD_CONTROL, ID_EDIT_PASTE},         {"Shift+Insert", WXK_INSERT, wxMOD_SHIFT, ID_EDIT_PASTE},
-        {"Delete", WXK_DELETE, wxMOD_NONE, ID_EDIT_CLEAR},     {"Ctrl+A", 'A', wxMOD_CONTROL, ID_EDIT_SELECT_ALL},
-        {"Ctrl+F", 'F', wxMOD_CONTROL, ID_EDIT_FIND},          {"Ctrl+H", 'H', wxMOD_CONTROL, ID_EDIT_REPLACE},
-        {"F3", WXK_F3, wxMOD_NONE, ID_EDIT_REPEAT},            {"F6", WXK_F6, wxMOD_NONE, ID_NEXT_PANE},
+        {"Ctrl+N", 'N', wxMOD_CONTROL, ID_FILE_NEW},       {"Ctrl+O", 'O', wxMOD_CONTROL, ID_FILE_OPEN},
+        {"Ctrl+S", 'S', wxMOD_CONTROL, ID_FILE_SAVE},      {"Ctrl+P", 'P', wxMOD_CONTROL, ID_FILE_PRINT},
+        {"Ctrl+Z", 'Z', wxMOD_CONTROL, ID_EDIT_UNDO},      {"Alt+Backspace", WXK_BACK, wxMOD_ALT, ID_EDIT_UNDO},
+        {"Ctrl+X", 'X', wxMOD_CONTROL, ID_EDIT_CUT},       {"Shift+Delete", WXK_DELETE, wxMOD_SHIFT, ID_EDIT_CUT},
+        {"Ctrl+C", 'C', wxMOD_CONTROL, ID_EDIT_COPY},      {"Ctrl+Insert", WXK_INSERT, wxMOD_CONTROL, ID_EDIT_COPY},
+        {"Ctrl+V", 'V', wxMOD_CONTROL, ID_EDIT_PASTE},     {"Shift+Insert", WXK_INSERT, wxMOD_SHIFT, ID_EDIT_PASTE},
+        {"Delete", WXK_DELETE, wxMOD_NONE, ID_EDIT_CLEAR}, {"Ctrl+A", 'A', wxMOD_CONTROL, ID_EDIT_SELECT_ALL},
+        {"Ctrl+F", 'F', wxMOD_CONTROL, ID_EDIT_FIND},      {"Ctrl+H", 'H', wxMOD_CONTROL, ID_EDIT_REPLACE},
+        {"F3", WXK_F3, wxMOD_NONE, ID_EDIT_REPEAT},        {"F6", WXK_F6, wxMOD_NONE, ID_NEXT_PANE},
         {"Shift+F6", WXK_F6, wxMOD_SHIFT, ID_PREV_PANE},
     };
     // The table holds exactly these keys.

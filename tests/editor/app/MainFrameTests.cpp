@@ -144,7 +144,8 @@ TEST_F(MainFrame, DocumentTabsTakeAutomaticColoursAndTheLooksBorderSize)
     auto shows = [&](const wxColour& wanted) {
         for (int y = 0; y < image.GetHeight(); ++y)
             for (int x = 0; x < image.GetWidth(); ++x)
-                if (std::abs(image.GetRed(x, y) - wanted.Red()) < 24 && std::abs(image.GetGreen(x, y) - wanted.Green()) < 24 &&
+                if (std::abs(image.GetRed(x, y) - wanted.Red()) < 24 &&
+                    std::abs(image.GetGreen(x, y) - wanted.Green()) < 24 &&
                     std::abs(image.GetBlue(x, y) - wanted.Blue()) < 24)
                     return true;
         return false;

@@ -35,8 +35,7 @@ class WriterProcess : public ::testing::Test {
             ASSERT_TRUE(store.WriteInt("Writers", writer + std::to_string(i), i));
     }
 };
-const bool kWriterProcess =
-    RegisterChildTest<WriterProcess>("SettingsChild", "Writer", __FILE__, __LINE__);
+const bool kWriterProcess = RegisterChildTest<WriterProcess>("SettingsChild", "Writer", __FILE__, __LINE__);
 
 // Child: stores another style, as a second Editor's style command does.
 class StyleProcess : public ::testing::Test {

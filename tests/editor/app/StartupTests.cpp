@@ -70,10 +70,10 @@ TEST_F(Startup, ScriptThatCannotBeOpenedEndsTheStart)
 }
 
 struct StoredLook {
-    const char* stored;    // the text in the settings file
-    int look;              // m_applicationLook afterwards
-    const char* manager;   // the manager's name
-    const char* written;   // what the start writes back
+    const char* stored;   // the text in the settings file
+    int look;             // m_applicationLook afterwards
+    const char* manager;  // the manager's name
+    const char* written;  // what the start writes back
 };
 
 class StoredStyle : public StartedEditor, public ::testing::WithParamInterface<StoredLook> {};
@@ -100,19 +100,18 @@ std::string LookName(const ::testing::TestParamInfo<StoredLook>& info)
     return "Stored_" + (name.empty() ? std::string("empty") : name) + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, StoredStyle,
-    ::testing::Values(StoredLook{"217", 217, "Office 2007 (Silver Style)", "217"},
-                      StoredLook{"218", 218, "Office 2007 (Aqua Style)", "218"},
-                      StoredLook{"210", 210, "Windows 2000", "210"},
-                      StoredLook{"212", 212, "Windows XP", "212"},
-                      // Outside 210..218: Office 2007 in its current colours, the value kept.
-                      StoredLook{"4711", 4711, "Office 2007 (Blue Style)", "4711"},
-                      StoredLook{"-3", -3, "Office 2007 (Blue Style)", "-3"},
-                      // Not a number: the default.
-                      StoredLook{"silver", 215, "Office 2007 (Blue Style)", "215"},
-                      StoredLook{"", 215, "Office 2007 (Blue Style)", "215"}),
-    LookName);
+INSTANTIATE_TEST_SUITE_P(Looks, StoredStyle,
+                         ::testing::Values(StoredLook{"217", 217, "Office 2007 (Silver Style)", "217"},
+                                           StoredLook{"218", 218, "Office 2007 (Aqua Style)", "218"},
+                                           StoredLook{"210", 210, "Windows 2000", "210"},
+                                           StoredLook{"212", 212, "Windows XP", "212"},
+                                           // Outside 210..218: Office 2007 in its current colours, the value kept.
+                                           StoredLook{"4711", 4711, "Office 2007 (Blue Style)", "4711"},
+                                           StoredLook{"-3", -3, "Office 2007 (Blue Style)", "-3"},
+                                           // Not a number: the default.
+                                           StoredLook{"silver", 215, "Office 2007 (Blue Style)", "215"},
+                                           StoredLook{"", 215, "Office 2007 (Blue Style)", "215"}),
+                         LookName);
 
 TEST_F(Startup, WindowsXpStyleSwitchesOnThreeDimensionalTabs)
 {
@@ -124,7 +123,8 @@ TEST_F(Startup, WindowsXpStyleSwitchesOnThreeDimensionalTabs)
 TEST_F(Startup, MalformedSettingsFileKeepsItsReadableValues)
 {
     WriteSettings(std::string("\x01\x02garbage\xff\n[Workspace\n=no name\n[Workspace]\nApplicationLook=216\n"
-                              "[Recent File List]\nFile1=") + m_folder + "/a.cpp\n");
+                              "[Recent File List]\nFile1=") +
+                  m_folder + "/a.cpp\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(theApp.m_applicationLook, 216);
     ASSERT_NE(theApp.GetRecentFileList(), nullptr);

@@ -114,12 +114,8 @@ TEST_F(Workspace, AStoredPlacementIsBroughtOntoTheWorkAreaOfADisplay)
         bool usedAtAll;  // false: the default place stays
     };
     const Case cases[] = {
-        {"0 0 30000 20000 0", true},
-        {"-9000 -7000 800 600 0", true},
-        {"40000 100 700 500 0", true},
-        {"50 60 700 500 0", true},
-        {"10 10 20 20 0", false},
-        {"10 10 -800 -600 0", false},
+        {"0 0 30000 20000 0", true}, {"-9000 -7000 800 600 0", true}, {"40000 100 700 500 0", true},
+        {"50 60 700 500 0", true},   {"10 10 20 20 0", false},        {"10 10 -800 -600 0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.placement);

@@ -60,14 +60,15 @@ protected:
         ::setenv("QUILLABY_OPENED_LOG", OpenedLog().c_str(), 1);
         ::unsetenv("QUILLABY_COMPILER_MODE");
         // The build puts the stand-in opener in "stand-ins" beside the tests.
-        static const std::string path = GetProgramFolder() + "stand-ins:" +
-                                        (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        static const std::string path =
+            GetProgramFolder() + "stand-ins:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
         ::setenv("PATH", path.c_str(), 1);
 
-        m_previousBoxHandler = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, UINT type) {
-            m_boxes.push_back({text, caption, type});
-            return IDOK;
-        });
+        m_previousBoxHandler =
+            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, UINT type) {
+                m_boxes.push_back({text, caption, type});
+                return IDOK;
+            });
         m_previousBeepObserver = SetBeepObserver([this](UINT type) { m_beeps.push_back(type); });
 
         theApp.SetCommandLineArguments({});

@@ -21,8 +21,8 @@ protected:
     // test's folders; it compiles `script` once and ends.
     ChildRunResult RunThatCompiles(const std::string& script, const std::string& programFolder = {}) const
     {
-        return RunTestInChildProcess("CompileRun.CompileOnce", {{kSharedFolderVariable, m_folder}, {kScriptVariable, script}},
-                                     programFolder);
+        return RunTestInChildProcess("CompileRun.CompileOnce",
+                                     {{kSharedFolderVariable, m_folder}, {kScriptVariable, script}}, programFolder);
     }
 
     std::string ScriptNamed(const std::string& text) const

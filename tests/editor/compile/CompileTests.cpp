@@ -66,7 +66,8 @@ TEST_F(CompileCommand, KeepsOneWorkFileNameForTheRun)
     Compile();
     EXPECT_EQ(BaseName(), first);
     EXPECT_EQ(ReadFile(WorkFile(".cpp")), "second");
-    EXPECT_EQ(WorkFolderNames(), (std::set<std::string>{first + ".cpp", first + ".html", first + ".zrv", first + ".args"}));
+    EXPECT_EQ(WorkFolderNames(),
+              (std::set<std::string>{first + ".cpp", first + ".html", first + ".zrv", first + ".args"}));
 }
 
 TEST_F(CompileCommand, CompilerWritingBothShowsThePageThenOpensTheResult)

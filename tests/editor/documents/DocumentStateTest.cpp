@@ -16,8 +16,7 @@
 
 namespace {
 
-class DocumentStateTest : public EditorFixture
-{
+class DocumentStateTest : public EditorFixture {
 protected:
     static void Type(CScintillaCtrl& ctrl, const char* text)
     {
@@ -184,9 +183,9 @@ TEST_F(DocumentStateTest, FindEditorViewFindsTheViewOnlyWhileItExists)
 
     CEditorDoc detached;
     EXPECT_EQ(detached.FindEditorView(), nullptr);
-    detached.DeleteContents(); // nothing to clear, nothing reported
+    detached.DeleteContents();  // nothing to clear, nothing reported
     EXPECT_FALSE(detached.IsModified());
     EXPECT_TRUE(m_boxes.empty());
 }
 
-} // namespace
+}  // namespace

@@ -28,17 +28,14 @@ std::string Pattern(std::size_t size)
     return bytes;
 }
 
-struct RoundTripCase
-{
+struct RoundTripCase {
     const char* name;
     std::string bytes;
-    int blocks; // SCI_ADDTEXT calls while loading
-    int chunks; // SCI_GETTEXTRANGE calls while saving
+    int blocks;  // SCI_ADDTEXT calls while loading
+    int chunks;  // SCI_GETTEXTRANGE calls while saving
 };
 
-class RoundTripTest : public EditorFixture
-{
-};
+class RoundTripTest : public EditorFixture {};
 
 TEST_F(RoundTripTest, FilesComeBackUnchanged)
 {
@@ -133,4 +130,4 @@ TEST_F(RoundTripTest, AHundredMegabyteFileOpens)
     EXPECT_FALSE(document->IsModified());
 }
 
-} // namespace
+}  // namespace

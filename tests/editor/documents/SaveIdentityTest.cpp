@@ -19,8 +19,7 @@
 
 namespace {
 
-class SaveIdentityTest : public EditorFixture
-{
+class SaveIdentityTest : public EditorFixture {
 protected:
     void TearDown() override
     {

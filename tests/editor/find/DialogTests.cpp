@@ -19,8 +19,7 @@
 
 namespace {
 
-class FindDialogTest : public FindFixture
-{
+class FindDialogTest : public FindFixture {
 protected:
     CScintillaFindReplaceDlg* Dialog() const { return FindReplaceState.dialog; }
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-class ExactBytesTest : public FindFixture
-{
+class ExactBytesTest : public FindFixture {
 protected:
     // Opens Find on the selection and presses Find Next.
     void FindNextFromTheSelection(CEditorDoc* document)

@@ -10,8 +10,7 @@
 
 class CScintillaView;
 
-class FindFixture : public EditorFixture
-{
+class FindFixture : public EditorFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

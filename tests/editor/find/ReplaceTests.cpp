@@ -25,9 +25,7 @@ void PrintTo(const ReplaceAllCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class ReplaceAllTest : public FindFixture, public ::testing::WithParamInterface<ReplaceAllCase>
-{
-};
+class ReplaceAllTest : public FindFixture, public ::testing::WithParamInterface<ReplaceAllCase> {};
 
 TEST_P(ReplaceAllTest, ReplacesEveryMatchOnce)
 {
@@ -56,7 +54,8 @@ const ReplaceAllCase replaceAllCases[] = {
     {"LineStartIncludesTheEmptyLastLine", "int a;\n", "^", "// ", true, "// int a;\n// "},
     {"LineEndEmptyMatch", "a\nb", "$", ";", true, "a;\nb;"},
     // Letters beyond ASCII of either case.
-    {"NonAsciiLettersOfAnyCase", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9 \xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9", "x", false, "x x x"},
+    {"NonAsciiLettersOfAnyCase", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9 \xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9", "x",
+     false, "x x x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Find, ReplaceAllTest, ::testing::ValuesIn(replaceAllCases),

@@ -22,9 +22,7 @@ void PrintTo(const SearchCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class SearchTest : public FindFixture, public ::testing::WithParamInterface<SearchCase>
-{
-};
+class SearchTest : public FindFixture, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(SearchTest, SelectsTheMatchOrLeavesTheSelection)
 {
@@ -55,11 +53,16 @@ const SearchCase searchCases[] = {
     {"RegexOptionOffMeansLiteralText", "a.c abc", 0, 0, "a.c", true, false, false, false, true, 0, 3},
     {"BrokenRegexIsAMiss", "a(b", 0, 0, "\\(", true, false, false, true, false, 0, 0},
     // Letters beyond ASCII in UTF-8 text ignore their case too ("été", "ÉTÉ").
-    {"CaseInsensitiveNonAscii", "x \xc3\x89T\xc3\x89 y", 0, 0, "\xc3\xa9t\xc3\xa9", true, false, false, false, true, 2, 7},
-    {"CaseInsensitiveNonAsciiUp", "\xc3\x89T\xc3\x89 y", 7, 7, "\xc3\xa9t\xc3\xa9", false, false, false, false, true, 0, 5},
-    {"MatchCaseNonAsciiSkipsOtherCase", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9", 0, 0, "\xc3\xa9t\xc3\xa9", true, true, false, false, true, 6, 11},
-    {"WholeWordNonAscii", "\xc3\x89T\xc3\x89S \xc3\x89t\xc3\xa9", 0, 0, "\xc3\xa9t\xc3\xa9", true, false, true, false, true, 7, 12},
-    {"NonAsciiOverlapStartsOneCharacterOn", "\xc3\xa9\xc3\xa9\xc3\xa9", 0, 4, "\xc3\x89\xc3\x89", true, false, false, false, true, 2, 6},
+    {"CaseInsensitiveNonAscii", "x \xc3\x89T\xc3\x89 y", 0, 0, "\xc3\xa9t\xc3\xa9", true, false, false, false, true, 2,
+     7},
+    {"CaseInsensitiveNonAsciiUp", "\xc3\x89T\xc3\x89 y", 7, 7, "\xc3\xa9t\xc3\xa9", false, false, false, false, true, 0,
+     5},
+    {"MatchCaseNonAsciiSkipsOtherCase", "\xc3\x89T\xc3\x89 \xc3\xa9t\xc3\xa9", 0, 0, "\xc3\xa9t\xc3\xa9", true, true,
+     false, false, true, 6, 11},
+    {"WholeWordNonAscii", "\xc3\x89T\xc3\x89S \xc3\x89t\xc3\xa9", 0, 0, "\xc3\xa9t\xc3\xa9", true, false, true, false,
+     true, 7, 12},
+    {"NonAsciiOverlapStartsOneCharacterOn", "\xc3\xa9\xc3\xa9\xc3\xa9", 0, 4, "\xc3\x89\xc3\x89", true, false, false,
+     false, true, 2, 6},
     {"NonAsciiNoMatch", "\xc3\xa8t\xc3\xa8", 0, 0, "\xc3\xa9t\xc3\xa9", true, false, false, false, false, 0, 0},
     // Bytes that are no UTF-8 are found as they are.
     {"BytesThatAreNoUtf8", "caf\xe9 CAF\xe9", 1, 1, "caf\xe9", true, false, false, false, true, 5, 9},

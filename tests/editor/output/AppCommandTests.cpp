@@ -44,9 +44,8 @@ struct CountedWait {
 
     int Run()
     {
-        return WaitForPage({[this] { ++dispatches; },
-                            [this] { return ++readings == completeAtReading; },
-                            [this] { ++sleeps; }});
+        return WaitForPage(
+            {[this] { ++dispatches; }, [this] { return ++readings == completeAtReading; }, [this] { ++sleeps; }});
     }
 };
 

@@ -105,9 +105,8 @@ TEST(LazyBrowser, AMissingModuleIsShownInThePane)
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string program = PlaceFileInFolder(ThisProgramPath(), folder);
     ASSERT_FALSE(program.empty());
-    const ChildRunResult run =
-        RunProgram(program, {"--gtest_filter=LazyBrowserRun.WithoutModule"},
-                   {{kChildTestVariable, "LazyBrowserRun.WithoutModule"}});
+    const ChildRunResult run = RunProgram(program, {"--gtest_filter=LazyBrowserRun.WithoutModule"},
+                                          {{kChildTestVariable, "LazyBrowserRun.WithoutModule"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[       OK ] LazyBrowserRun.WithoutModule"), std::string::npos) << run.output;
     // The error goes to the standard error stream as well.

@@ -64,8 +64,7 @@ wxImage PreviewCanvasPicture(wxPreviewFrame* preview)
     return shot.ConvertToImage();
 }
 
-class PrintCommandsTest : public PrintFixture
-{
+class PrintCommandsTest : public PrintFixture {
 protected:
     int BoxesSaying(const std::string& text) const
     {
@@ -77,8 +76,7 @@ protected:
 };
 
 // Names a print service that does not run, for as long as it lives.
-class NoPrintService
-{
+class NoPrintService {
 public:
     explicit NoPrintService(const std::string& folder)
     {

@@ -21,8 +21,7 @@ int LinesPerPage(PrintFixture* /*unused*/, CEditorView* view)
     return static_cast<int>(view->GetCtrl().Call(SCI_LINEFROMPOSITION, view->m_pageStarts[1]));
 }
 
-class PagesTest : public PrintFixture
-{
+class PagesTest : public PrintFixture {
 protected:
     // Page band heights.
     int Band() const { return 2 * TextHeight(); }
@@ -142,9 +141,7 @@ struct MarginCase {
     int oneInch;
 };
 
-class MarginTest : public PrintFixture, public ::testing::WithParamInterface<MarginCase>
-{
-};
+class MarginTest : public PrintFixture, public ::testing::WithParamInterface<MarginCase> {};
 
 TEST_P(MarginTest, MarginsMoveTheTextInEitherUnit)
 {

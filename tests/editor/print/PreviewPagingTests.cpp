@@ -14,9 +14,7 @@
 
 namespace {
 
-class PreviewPagingTest : public PrintFixture
-{
-};
+class PreviewPagingTest : public PrintFixture {};
 
 TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreShown)
 {

@@ -5,8 +5,7 @@
 #include "EditorFixture.h"
 #include "PageRendering.h"
 
-class PrintFixture : public EditorFixture
-{
+class PrintFixture : public EditorFixture {
 protected:
     // A new document with the text, nothing selected.
     CEditorDoc* Script(const std::string& text);

@@ -61,14 +61,14 @@ PrintedPage ReadPage(const PrintedPdf& pdf, int page)
 // Confirms the toolkit's print dialog (GTK's own window, out of wx's reach)
 // once it has chosen the default printer, as a user pressing Print would. The GTK functions
 // are looked up in the running program, which has GTK loaded already.
-class PrintDialogConfirmer
-{
+class PrintDialogConfirmer {
 public:
     PrintDialogConfirmer()
     {
         m_toplevels = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
         m_typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
-        m_selectedPrinter = reinterpret_cast<SelectedPrinter>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer"));
+        m_selectedPrinter =
+            reinterpret_cast<SelectedPrinter>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer"));
         m_response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
         m_freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
         m_isDefault = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_printer_is_default"));
@@ -77,7 +77,11 @@ public:
         if (Usable())
             m_timer.Start(50);
     }
-    bool Usable() const { return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault && m_hasDetails; }
+    bool Usable() const
+    {
+        return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault &&
+               m_hasDetails;
+    }
     bool Confirmed() const { return m_confirmed; }
 
 private:
@@ -123,8 +127,7 @@ private:
     bool m_confirmed = false;
 };
 
-class PrintServiceTest : public PrintFixture
-{
+class PrintServiceTest : public PrintFixture {
 protected:
     void SetUp() override
     {
@@ -367,8 +370,8 @@ TEST_F(PrintServiceTest, PrintSwitchOfTheProgramGivesThePreviewsPages)
     const std::vector<wxImage> preview = PreviewPages(ViewOf(document));
 
     const auto before = PrintedPdfs();
-    const ChildRunResult run = RunProgram(ThisProgramFolder() + "Editor", {"-p", script},
-                                          {{"XDG_CONFIG_HOME", m_folder + "/config"}});
+    const ChildRunResult run =
+        RunProgram(ThisProgramFolder() + "Editor", {"-p", script}, {{"XDG_CONFIG_HOME", m_folder + "/config"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ExpectPreviewsPages(WaitForPrintedPdf(before), preview);
 }

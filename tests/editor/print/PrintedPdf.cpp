@@ -98,7 +98,8 @@ std::vector<PdfWord> PrintedPdf::PageWords(int page) const
 {
     const std::string n = std::to_string(page);
     const std::string html = Output("pdftotext -bbox -f " + n + " -l " + n + " " + Quoted(m_path) + " - 2>/dev/null");
-    const std::regex word("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    const std::regex word(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
     std::vector<PdfWord> words;
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;

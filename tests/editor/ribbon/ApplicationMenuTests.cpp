@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct ExpectedRow {
     std::string kind;
     unsigned id;
@@ -72,7 +71,8 @@ TEST_F(ApplicationMenu, ShowsTheFileCommandsRecentDocumentsAndExit)
     // Deep enough that the whole path would not fit the list's 300 pixels.
     const std::string deep = "a-folder-with-a-long-name/and-another-one-below-it/and-one-more-level";
     ::system(("mkdir -p " + m_folder + "/" + deep).c_str());
-    std::vector<std::string> recent = {WriteFile(deep + "/Newest.cpp", "// 1\n"), WriteFile(deep + "/Older.cpp", "// 2\n")};
+    std::vector<std::string> recent = {WriteFile(deep + "/Newest.cpp", "// 1\n"),
+                                       WriteFile(deep + "/Older.cpp", "// 2\n")};
     WriteSettings("[Recent File List]\nFile1=" + recent[0] + "\nFile2=" + recent[1] + "\n");
     ASSERT_TRUE(Start());
     CRibbonApplicationMenu* menu = OpenMenu();
@@ -164,7 +164,8 @@ TEST_F(ApplicationMenu, NewSaveAndCloseWorkOnTheDocuments)
     std::string script = WriteFile("Scene.cpp", "int a;\n");
     ASSERT_TRUE(Start({script}));
     ASSERT_EQ(DocumentCount(), 1u);
-    auto* document = dynamic_cast<CEditorDoc*>(CDocument::FromWx(wxDocManager::GetDocumentManager()->GetCurrentDocument()));
+    auto* document =
+        dynamic_cast<CEditorDoc*>(CDocument::FromWx(wxDocManager::GetDocumentManager()->GetCurrentDocument()));
     ASSERT_NE(document, nullptr);
     auto* view = dynamic_cast<CEditorView*>(document->FindEditorView());
     ASSERT_NE(view, nullptr);

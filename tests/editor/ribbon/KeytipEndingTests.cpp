@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class KeytipInput : public StartedEditor {
 protected:
     static CMFCRibbonBar& Ribbon() { return Frame()->GetRibbon(); }
@@ -156,9 +155,9 @@ TEST_F(KeytipInput, ApplicationMenuItemsAndThePrintSubMenuAnswerTheirKeys)
         int command;       // the command they send
     };
     const Case cases[] = {
-        {"fn", ID_FILE_NEW},        {"fo", ID_FILE_OPEN},         {"fs", ID_FILE_SAVE},
-        {"fa", ID_FILE_SAVE_AS},     {"fp", ID_FILE_PRINT},        {"fc", ID_FILE_CLOSE},
-        {"fx", ID_APP_EXIT},        {"fwq", ID_FILE_PRINT_DIRECT}, {"fwv", ID_FILE_PRINT_PREVIEW},
+        {"fn", ID_FILE_NEW},          {"fo", ID_FILE_OPEN},          {"fs", ID_FILE_SAVE},
+        {"fa", ID_FILE_SAVE_AS},      {"fp", ID_FILE_PRINT},         {"fc", ID_FILE_CLOSE},
+        {"fx", ID_APP_EXIT},          {"fwq", ID_FILE_PRINT_DIRECT}, {"fwv", ID_FILE_PRINT_PREVIEW},
         {"fwu", ID_FILE_PRINT_SETUP},
     };
     StartForTyping();

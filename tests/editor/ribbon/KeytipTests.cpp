@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct ExpectedKeytip {
     std::string keys;
     std::string target;
@@ -51,7 +50,10 @@ const std::vector<ExpectedKeytip> kFirstLevel = {
     {"f", "File"}, {"h", "Home"}, {"1", "New"}, {"2", "Open"}, {"3", "Save"}, {"4", "Quick Print"}, {"a", ""},
 };
 const std::vector<ExpectedKeytip> kHomeLevel = {
-    {"v", "Paste"}, {"x", "Cut"}, {"c", "Copy"}, {"i", "Windows"},
+    {"v", "Paste"},
+    {"x", "Cut"},
+    {"c", "Copy"},
+    {"i", "Windows"},
 };
 
 TEST_F(Keytips, AltShowsTheFirstLevelAndHomeLeadsToItsElements)
@@ -100,8 +102,8 @@ TEST_F(Keytips, LettersRunTheirElements)
     // "a": the blank About button of the tab row opens the about page.
     Press(WXK_ALT);
     Press('A');
-    EXPECT_EQ(OpenedTargets(), (std::vector<std::string>{
-                                   "http://help.example.invalid/quillaby/index.php?art=help/about&ver=1.5"}));
+    EXPECT_EQ(OpenedTargets(),
+              (std::vector<std::string>{"http://help.example.invalid/quillaby/index.php?art=help/about&ver=1.5"}));
 
     // "1": the first quick access command, New.
     const size_t before = Frame()->GetChildFrames().size();

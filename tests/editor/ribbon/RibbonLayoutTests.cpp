@@ -25,7 +25,7 @@ struct ExpectedElement {
     unsigned id;
     const char* label;  // with its mnemonic ampersand
     const char* keys;
-    int small;          // -1: no image
+    int small;  // -1: no image
     int large;
 };
 
@@ -136,17 +136,21 @@ struct ExpectedPanel {
 const std::vector<ExpectedPanel>& HomePanels()
 {
     static const std::vector<ExpectedPanel> panels = {
-        {"Edit", "d",
+        {"Edit",
+         "d",
          {{Kind::Button, ID_EDIT_PASTE, "Paste", "v", 0, 0},
           {Kind::Button, ID_EDIT_CUT, "Cut", "x", 1, -1},
           {Kind::Button, ID_EDIT_COPY, "Copy", "c", 2, -1}}},
-        {"Search", "",
+        {"Search",
+         "",
          {{Kind::Button, ID_EDIT_FIND, "Find", "", 4, -1}, {Kind::Button, ID_EDIT_REPLACE, "Replace", "", 5, -1}}},
-        {"View", "",
+        {"View",
+         "",
          {{Kind::CheckBox, ID_VIEW_STATUS_BAR, "Status Bar", "", -1, -1},
           {Kind::CheckBox, ID_VIEW_OUTPUTWND, "Output Window", "", -1, -1}}},
         {"Window", "w", {{Kind::Button, ID_WINDOW_MANAGER, "Windows", "i", -1, 1}}},
-        {"ZRV", "c",
+        {"ZRV",
+         "c",
          {{Kind::Button, ID_COMPILE, "Compile", "", 0, 2},
           {Kind::Button, ID_APP_ABOUT, "About", "", 12, -1},
           {Kind::Button, ID_ONLINE_HELP, "Help", "", 13, -1}}},
@@ -241,8 +245,8 @@ TEST_F(RibbonLayout, TabRowHoldsTheStyleButtonAndABlankAboutButton)
     ASSERT_TRUE(Start());
     CMFCRibbonBar& ribbon = Frame()->GetRibbon();
     const auto& elements = ribbon.GetTabElements();
-    ExpectElements(elements, {{Kind::Button, kNoCommand, "Style", "", -1, -1},
-                              {Kind::Button, ID_APP_ABOUT, "", "a", -1, -1}});
+    ExpectElements(elements,
+                   {{Kind::Button, kNoCommand, "Style", "", -1, -1}, {Kind::Button, ID_APP_ABOUT, "", "a", -1, -1}});
 
     auto& style = dynamic_cast<const CMFCRibbonButton&>(*elements[0]);
     EXPECT_EQ(style.GetMenuResource(), static_cast<unsigned>(IDR_THEME_MENU));

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct ShownItem {
     int id;
     std::string label;
@@ -179,8 +178,8 @@ TEST_F(RibbonMenus, BlankAboutButtonOfTheTabRowOpensTheAboutPage)
     EXPECT_EQ(about->GetCaptionText(), "");
     EXPECT_FALSE(about->HasDropdownArrow());
     about->Click();
-    EXPECT_EQ(OpenedTargets(), (std::vector<std::string>{
-                                   "http://help.example.invalid/quillaby/index.php?art=help/about&ver=1.5"}));
+    EXPECT_EQ(OpenedTargets(),
+              (std::vector<std::string>{"http://help.example.invalid/quillaby/index.php?art=help/about&ver=1.5"}));
 }
 
 }  // namespace

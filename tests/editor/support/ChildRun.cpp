@@ -132,15 +132,15 @@ ChildRunResult RunProgram(const std::string& program, const std::vector<std::str
     return result;
 }
 
-ChildRunResult RunTestInChildProcess(const std::string& testName,
-                                     const std::map<std::string, std::string>& environment,
+ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map<std::string, std::string>& environment,
                                      const std::string& programFolder)
 {
     std::string program = ThisProgramPath();
     if (!programFolder.empty()) {
         program = PlaceFileInFolder(program, programFolder);
         // The program loads its browser module from its own folder.
-        if (!program.empty() && PlaceFileInFolder(ThisProgramFolder() + quillaby::html::kBrowserModuleName, programFolder).empty())
+        if (!program.empty() &&
+            PlaceFileInFolder(ThisProgramFolder() + quillaby::html::kBrowserModuleName, programFolder).empty())
             return {};
     }
     if (program.empty())

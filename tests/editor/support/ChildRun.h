@@ -29,16 +29,15 @@ bool RegisterChildTest(const char* suite, const char* name, const char* file, in
 }
 
 struct ChildRunResult {
-    int exitCode = -1;   // -1 when it could not be started, did not end or was killed
-    std::string output;  // what it wrote on its standard output and error streams
-    bool passed = false; // it ended with 0 after running the test, which passed
+    int exitCode = -1;    // -1 when it could not be started, did not end or was killed
+    std::string output;   // what it wrote on its standard output and error streams
+    bool passed = false;  // it ended with 0 after running the test, which passed
 };
 
-// Runs the child test `testName` ("Suite.Name") of this program with `environment` added to the current environment. With a
-// non-empty `programFolder` the program is started from there. Waits at most
-// 120 seconds; a child that takes longer is ended.
-ChildRunResult RunTestInChildProcess(const std::string& testName,
-                                     const std::map<std::string, std::string>& environment,
+// Runs the child test `testName` ("Suite.Name") of this program with `environment` added to the current environment.
+// With a non-empty `programFolder` the program is started from there. Waits at most 120 seconds; a child that takes
+// longer is ended.
+ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map<std::string, std::string>& environment,
                                      const std::string& programFolder = {});
 
 // Runs `program` with `arguments` and `environment` added to the current

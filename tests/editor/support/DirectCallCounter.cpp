@@ -12,7 +12,7 @@ sptr_t CountingDirectFunction(sptr_t pointer, unsigned int message, uptr_t wPara
     return g_original(pointer, message, wParam, lParam);
 }
 
-} // namespace
+}  // namespace
 
 DirectCallCounter::DirectCallCounter(CScintillaCtrl& control) : m_control(control), m_original(control.m_directFunction)
 {

@@ -6,8 +6,7 @@
 
 #include "scintilla/ScintillaCtrl.h"
 
-class DirectCallCounter
-{
+class DirectCallCounter {
 public:
     explicit DirectCallCounter(CScintillaCtrl& control);
     ~DirectCallCounter();

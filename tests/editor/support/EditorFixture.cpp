@@ -20,7 +20,7 @@ namespace {
 
 using ParentFrame = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
-} // namespace
+}  // namespace
 
 void EditorFixture::SetUp()
 {
@@ -38,8 +38,8 @@ void EditorFixture::SetUp()
     wxTheApp->SetTopWindow(m_frame);
     CDocTemplate::SetMDIParent(m_frame);
     m_frame->Show();
-    m_template = new CMultiDocTemplate(128, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame),
-                                       RUNTIME_CLASS(CEditorView));
+    m_template =
+        new CMultiDocTemplate(128, RUNTIME_CLASS(CEditorDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CEditorView));
     Pump();
 }
 
@@ -52,7 +52,7 @@ void EditorFixture::TearDown()
     }
     CDocTemplate::SetMDIParent(nullptr);
     wxTheApp->SetTopWindow(nullptr);
-    delete m_manager; // deletes the template
+    delete m_manager;  // deletes the template
     m_manager = nullptr;
     Pump();
     SetMessageBoxHandler(std::move(m_previousHandler));

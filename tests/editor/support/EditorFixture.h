@@ -19,8 +19,7 @@ class CEditorView;
 class CChildFrame;
 class CScintillaCtrl;
 
-class EditorFixture : public ::testing::Test
-{
+class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,8 +48,7 @@ protected:
     // The script fixtures of the tests.
     static std::string FixturePath(const std::string& name);
 
-    struct ShownBox
-    {
+    struct ShownBox {
         std::string text;
         unsigned type;
     };

@@ -22,7 +22,7 @@ void CloseAllWindows()
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,9 +43,8 @@ int main(int argc, char** argv)
     // A failed wx check fails the running test instead of opening a dialog.
     wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
                           const wxString& message) {
-        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-            << "wx check failed in " << function.utf8_string() << ": " << condition.utf8_string() << " "
-            << message.utf8_string();
+        ADD_FAILURE_AT(file.utf8_string().c_str(), line) << "wx check failed in " << function.utf8_string() << ": "
+                                                         << condition.utf8_string() << " " << message.utf8_string();
     });
 
     // Logged errors go to stderr: a log dialog would wait for a click that

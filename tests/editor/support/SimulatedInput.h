@@ -67,4 +67,3 @@ private:
     wxEventType m_type;
     int m_count = 0;
 };
-

@@ -12,8 +12,7 @@
 
 namespace {
 
-class EditCommandsTest : public EditorFixture
-{
+class EditCommandsTest : public EditorFixture {
 protected:
     void SetUp() override
     {
@@ -34,18 +33,14 @@ protected:
         m_ctrl->Call(SCI_ADDTEXT, text.size(), reinterpret_cast<sptr_t>(text.data()));
         m_ctrl->Call(SCI_SETSEL, anchor, caret);
     }
-    std::string Text() const
-    {
-        return m_ctrl->ReadAllText(static_cast<int>(m_ctrl->Call(SCI_GETTEXTLENGTH)) + 1);
-    }
+    std::string Text() const { return m_ctrl->ReadAllText(static_cast<int>(m_ctrl->Call(SCI_GETTEXTLENGTH)) + 1); }
 
     CEditorDoc* m_document = nullptr;
     CChildFrame* m_frame = nullptr;
     CScintillaCtrl* m_ctrl = nullptr;
 };
 
-struct EnableCase
-{
+struct EnableCase {
     const char* name;
     std::string text;
     int anchor;
@@ -114,8 +109,8 @@ TEST_F(EditCommandsTest, CommandsActOnTheControl)
 TEST_F(EditCommandsTest, DisabledCommandsDoNothing)
 {
     SetText("abc", 3, 3);
-    Command(m_frame, ID_EDIT_CLEAR); // caret at the end
-    Command(m_frame, ID_EDIT_CUT);   // nothing selected
+    Command(m_frame, ID_EDIT_CLEAR);  // caret at the end
+    Command(m_frame, ID_EDIT_CUT);    // nothing selected
     EXPECT_EQ(Text(), "abc");
 
     SetText("", 0, 0);
@@ -126,4 +121,4 @@ TEST_F(EditCommandsTest, DisabledCommandsDoNothing)
     EXPECT_FALSE(IsEnabled(m_frame, ID_EDIT_UNDO));
 }
 
-} // namespace
+}  // namespace

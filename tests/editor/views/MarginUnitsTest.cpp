@@ -12,8 +12,7 @@
 
 namespace {
 
-class MarginUnitsTest : public EditorFixture
-{
+class MarginUnitsTest : public EditorFixture {
 protected:
     void TearDown() override
     {
@@ -34,8 +33,8 @@ protected:
         return metric;
     }
 
-    std::optional<std::string> m_saved = std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL"))
-                                                                : std::nullopt;
+    std::optional<std::string> m_saved =
+        std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
 };
 
 TEST_F(MarginUnitsTest, MetricLocaleGivesMetricAndAnUnreadableOneDoesNot)

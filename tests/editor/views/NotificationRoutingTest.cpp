@@ -14,8 +14,7 @@
 
 namespace {
 
-class RecordingView : public CScintillaView
-{
+class RecordingView : public CScintillaView {
 public:
     std::vector<std::string> calls;
     int lastChar = 0;
@@ -33,7 +32,10 @@ public:
     }
 
 #define RECORD(name)                                                                                                   \
-    void name(SCNotification* notification) override { Record(#name, notification); }
+    void name(SCNotification* notification) override                                                                   \
+    {                                                                                                                  \
+        Record(#name, notification);                                                                                   \
+    }
     RECORD(NotifyStyleNeeded)
     RECORD(NotifySavePointReached)
     RECORD(NotifySavePointLeft)
@@ -59,13 +61,21 @@ public:
         Record("NotifyCharAdded", notification);
         lastChar = notification->ch;
     }
-    void NotifyEditChange() override { calls.push_back("NotifyEditChange"); }
-    void NotifyEditSetFocus() override { calls.push_back("NotifyEditSetFocus"); }
-    void NotifyEditKillFocus() override { calls.push_back("NotifyEditKillFocus"); }
+    void NotifyEditChange() override
+    {
+        calls.push_back("NotifyEditChange");
+    }
+    void NotifyEditSetFocus() override
+    {
+        calls.push_back("NotifyEditSetFocus");
+    }
+    void NotifyEditKillFocus() override
+    {
+        calls.push_back("NotifyEditKillFocus");
+    }
 };
 
-class NotificationRoutingTest : public EditorFixture
-{
+class NotificationRoutingTest : public EditorFixture {
 protected:
     void SetUp() override
     {
@@ -89,8 +99,7 @@ protected:
 // The design's routes: the toolkit's event that brings each notification of
 // the component, its code, and the operation it reaches (null: consumed
 // without one).
-struct DesignRoute
-{
+struct DesignRoute {
     wxEventType event;
     UINT code;
     const char* operation;
@@ -163,8 +172,8 @@ TEST_F(NotificationRoutingTest, TheViewRoutesOnlyTheDesignsEvents)
     const std::vector<DesignRoute> design = DesignRoutes();
     EXPECT_EQ(NotificationRoutes().size(), design.size());
     for (const NotificationRoute& route : NotificationRoutes()) {
-        const auto found = std::find_if(design.begin(), design.end(),
-                                        [&](const DesignRoute& d) { return d.event == route.event; });
+        const auto found =
+            std::find_if(design.begin(), design.end(), [&](const DesignRoute& d) { return d.event == route.event; });
         ASSERT_NE(found, design.end()) << route.code;
         EXPECT_EQ(found->code, route.code);
     }
@@ -246,4 +255,4 @@ TEST_F(NotificationRoutingTest, TheControlsOwnEventsArriveAsNotifications)
     EXPECT_NE(std::find(m_view.calls.begin(), m_view.calls.end(), "NotifySavePointLeft"), m_view.calls.end());
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@
 
 namespace {
 
-class ScintillaCtrlTest : public EditorFixture
-{
+class ScintillaCtrlTest : public EditorFixture {
 protected:
     void SetUp() override
     {
@@ -56,11 +55,10 @@ TEST_F(ScintillaCtrlTest, FailedCreateCachesNothing)
     EXPECT_EQ(noParent.m_directFunction, nullptr);
 }
 
-struct ReadAllCase
-{
+struct ReadAllCase {
     const char* name;
     std::string document;
-    int length; // -1: SCI_GETTEXTLENGTH + 1
+    int length;  // -1: SCI_GETTEXTLENGTH + 1
     std::string expected;
 };
 
@@ -112,7 +110,8 @@ TEST_F(ScintillaCtrlTest, ReadSelectedText)
 
 TEST_F(ScintillaCtrlTest, ReadSelectedTextKeepsHighBytes)
 {
-    SetBytes("a\x80\xFE" "b");
+    SetBytes("a\x80\xFE"
+             "b");
     m_ctrl.Call(SCI_SETSEL, 1, 3);
     EXPECT_EQ(m_ctrl.ReadSelectedText(), "\x80\xFE");
 }
@@ -210,4 +209,4 @@ TEST_F(ScintillaCtrlTest, UndoGroupIsOneStepHoweverItsScopeEnds)
     EXPECT_EQ(m_ctrl.ReadAllText(16), "text");
 }
 
-} // namespace
+}  // namespace

@@ -15,9 +15,7 @@
 
 namespace {
 
-class ScreenshotTest : public EditorFixture
-{
-};
+class ScreenshotTest : public EditorFixture {};
 
 TEST_F(ScreenshotTest, TheViewPaintsColouredText)
 {
@@ -49,8 +47,8 @@ TEST_F(ScreenshotTest, TheViewPaintsColouredText)
         memory.SetBackground(*wxWHITE_BRUSH);
         memory.Clear();
         CScintillaCtrl& ctrl = CtrlOf(document);
-        Sci_RangeToFormat range{&memory, &memory, {0, 0, 600, 400}, {0, 0, 600, 400},
-                                {0, static_cast<long>(ctrl.Call(SCI_GETLENGTH))}};
+        Sci_RangeToFormat range{
+            &memory, &memory, {0, 0, 600, 400}, {0, 0, 600, 400}, {0, static_cast<long>(ctrl.Call(SCI_GETLENGTH))}};
         ctrl.Call(SCI_FORMATRANGE, 1, reinterpret_cast<sptr_t>(&range));
     }
     const wxImage image = page.ConvertToImage();
@@ -68,4 +66,4 @@ TEST_F(ScreenshotTest, TheViewPaintsColouredText)
     EXPECT_TRUE(navy);
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@
 
 namespace {
 
-class ScriptSetUpTest : public EditorFixture
-{
+class ScriptSetUpTest : public EditorFixture {
 protected:
     void SetUp() override
     {
@@ -61,8 +60,7 @@ protected:
     std::string m_text;
 };
 
-struct TokenCase
-{
+struct TokenCase {
     const char* token;
     int style;
     COLORREF colour;
@@ -129,8 +127,7 @@ TEST_F(ScriptSetUpTest, LexerTabsMarginsAndFoldMarkersAreSet)
     m_ctrl->Call(SCI_GETPROPERTY, reinterpret_cast<uptr_t>("fold"), reinterpret_cast<sptr_t>(value));
     EXPECT_STREQ(value, "1");
 
-    const struct
-    {
+    const struct {
         int marker;
         int symbol;
     } markers[] = {{SC_MARKNUM_FOLDEROPEN, SC_MARK_MINUS},   {SC_MARKNUM_FOLDER, SC_MARK_PLUS},
@@ -179,8 +176,8 @@ TEST_F(ScriptSetUpTest, RealMouseClickInTheFoldMarginFolds)
     Pump();
     const sptr_t start = m_ctrl->Call(SCI_POSITIONFROMLINE, header);
     const int x = static_cast<int>(m_ctrl->Call(SCI_GETMARGINWIDTHN, 0) + m_ctrl->Call(SCI_GETMARGINWIDTHN, 1) + 8);
-    const int y = static_cast<int>(m_ctrl->Call(SCI_POINTYFROMPOSITION, 0, start)
-                                   + m_ctrl->Call(SCI_TEXTHEIGHT, header) / 2);
+    const int y =
+        static_cast<int>(m_ctrl->Call(SCI_POINTYFROMPOSITION, 0, start) + m_ctrl->Call(SCI_TEXTHEIGHT, header) / 2);
     m_frame->Raise();
     Pump();
     const wxPoint target = stc->ClientToScreen(wxPoint(x, y));
@@ -207,11 +204,10 @@ TEST_F(ScriptSetUpTest, RealMouseClickInTheFoldMarginFolds)
     EXPECT_EQ(m_ctrl->Call(SCI_GETFOLDEXPANDED, header), 0);
 }
 
-struct IndentCase
-{
+struct IndentCase {
     const char* name;
     std::string text;
-    int caret; // -1: end of the text
+    int caret;  // -1: end of the text
     int newLine;
     std::string expected;
 };
@@ -251,4 +247,4 @@ TEST_F(ScriptSetUpTest, OtherCharactersInsertNothing)
     EXPECT_EQ(m_ctrl->Call(SCI_GETLENGTH), 5);
 }
 
-} // namespace
+}  // namespace

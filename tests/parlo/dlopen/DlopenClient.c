@@ -76,8 +76,7 @@ int main(int argc, char** argv)
         Check(export(path, "Hello from the outside.", "", 50, 50, 50) == 1, speakNames[i]);
         FILE* spoken = fopen(path, "rb");
         unsigned char header[44];
-        Check(spoken && fread(header, 1, 44, spoken) == 44 && memcmp(header, "RIFF", 4) == 0
-                  && Read32(header + 40) > 0,
+        Check(spoken && fread(header, 1, 44, spoken) == 44 && memcmp(header, "RIFF", 4) == 0 && Read32(header + 40) > 0,
               "a speech-API export wrote a wave file with sound");
         if (spoken)
             fclose(spoken);

@@ -17,7 +17,7 @@ void CheckPhoneme(void*, const char* code, int sample)
         std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

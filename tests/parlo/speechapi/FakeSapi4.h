@@ -11,43 +11,43 @@
 namespace speechtest {
 
 enum class AudioEnd {
-  Posted,         // AudioStart and AudioStop come as messages, like the real engine
-  PostedWithQuit, // a WM_QUIT is queued in front of them
-  DuringTextData, // AudioStop is called before TextData returns
-  Never,          // no notification at all
+    Posted,          // AudioStart and AudioStop come as messages, like the real engine
+    PostedWithQuit,  // a WM_QUIT is queued in front of them
+    DuringTextData,  // AudioStop is called before TextData returns
+    Never,           // no notification at all
 };
 
 struct FakeSapi4Log {
-  std::vector<std::string> calls;
-  std::string failAt;
-  std::vector<std::string> modes = {"Mary", "Mike", "Sam"};
-  std::string searchedName;
-  std::string selectedMode;
-  bool hasAttributes = true;
-  speech::DWORD speedLow = 50, speedHigh = 250;
-  speech::DWORD volumeLow = 0, volumeHigh = 0xFFFFFFFFu;
-  speech::WORD pitchLow = 0, pitchHigh = 0xFFFF;
-  speech::DWORD speed = 0, volume = 0;
-  speech::WORD pitch = 0;
-  std::string filePath;
-  std::string text;
-  speech::DWORD textBytes = 0;
-  speech::DWORD textFlags = 0;
-  speech::WORD realTime = 0;
-  AudioEnd audioEnd = AudioEnd::Posted;
-  std::size_t shorterAfterReset = 0;  // modes the enumerator drops once it has been reset
-  int flushes = 0;
+    std::vector<std::string> calls;
+    std::string failAt;
+    std::vector<std::string> modes = {"Mary", "Mike", "Sam"};
+    std::string searchedName;
+    std::string selectedMode;
+    bool hasAttributes = true;
+    speech::DWORD speedLow = 50, speedHigh = 250;
+    speech::DWORD volumeLow = 0, volumeHigh = 0xFFFFFFFFu;
+    speech::WORD pitchLow = 0, pitchHigh = 0xFFFF;
+    speech::DWORD speed = 0, volume = 0;
+    speech::WORD pitch = 0;
+    std::string filePath;
+    std::string text;
+    speech::DWORD textBytes = 0;
+    speech::DWORD textFlags = 0;
+    speech::WORD realTime = 0;
+    AudioEnd audioEnd = AudioEnd::Posted;
+    std::size_t shorterAfterReset = 0;  // modes the enumerator drops once it has been reset
+    int flushes = 0;
 };
 
 class FakeSapi4 {
- public:
-  FakeSapi4();
-  FakeSapi4Log& log() { return *log_; }
+public:
+    FakeSapi4();
+    FakeSapi4Log& log() { return *log_; }
 
- private:
-  std::shared_ptr<FakeSapi4Log> log_;
-  speech::ScopedClassRegistration enumerator_;
-  speech::ScopedClassRegistration audioFile_;
+private:
+    std::shared_ptr<FakeSapi4Log> log_;
+    speech::ScopedClassRegistration enumerator_;
+    speech::ScopedClassRegistration audioFile_;
 };
 
 }  // namespace speechtest

@@ -12,27 +12,27 @@
 namespace speechtest {
 
 struct FakeSapi5Log {
-  std::vector<std::string> calls;   // in order: "CreateVoice", "EnumTokens", "SetVoice", ...
-  std::string failAt;               // the call that fails ("" = none)
-  std::u16string optionalAttributes;
-  long rate = 0;
-  speech::WORD volume = 0;
-  std::u16string spoken;
-  speech::DWORD speakFlags = 0;
-  std::vector<speech::TokenData> voices;
-  std::vector<bool> descriptionFails;  // per voice, in order
-  int extraTokens = 0;                 // Next yields this many more tokens than GetCount says
+    std::vector<std::string> calls;  // in order: "CreateVoice", "EnumTokens", "SetVoice", ...
+    std::string failAt;              // the call that fails ("" = none)
+    std::u16string optionalAttributes;
+    long rate = 0;
+    speech::WORD volume = 0;
+    std::u16string spoken;
+    speech::DWORD speakFlags = 0;
+    std::vector<speech::TokenData> voices;
+    std::vector<bool> descriptionFails;  // per voice, in order
+    int extraTokens = 0;                 // Next yields this many more tokens than GetCount says
 };
 
 class FakeSapi5 {
- public:
-  FakeSapi5();
-  FakeSapi5Log& log() { return *log_; }
+public:
+    FakeSapi5();
+    FakeSapi5Log& log() { return *log_; }
 
- private:
-  std::shared_ptr<FakeSapi5Log> log_;
-  speech::ScopedClassRegistration voice_;
-  speech::ScopedClassRegistration category_;
+private:
+    std::shared_ptr<FakeSapi5Log> log_;
+    speech::ScopedClassRegistration voice_;
+    speech::ScopedClassRegistration category_;
 };
 
 }  // namespace speechtest

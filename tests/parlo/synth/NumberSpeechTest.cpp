@@ -106,8 +106,9 @@ TEST(NegativeNumbers, HaveTheirOwnPrefixesAndTheMostNegativeIsInfinity)
 TEST(Billions, EndInTheOrdinalScaleWordWhenNothingRemains)
 {
     EXPECT_EQ(Recorded([](Translation& t) { OrdinalToPhonemes(t, 2000000000); }), Codes("tUW bIHlIYAXnTH"));
-    EXPECT_EQ(Recorded([](Translation& t) { CardinalToPhonemes(t, 1000000099); }), Codes("wAHn bIHlIYAXn AEnd nAYntIY nAYn"));
+    EXPECT_EQ(Recorded([](Translation& t) { CardinalToPhonemes(t, 1000000099); }),
+              Codes("wAHn bIHlIYAXn AEnd nAYntIY nAYn"));
 }
 
-} // namespace
-} // namespace parlo::test
+}  // namespace
+}  // namespace parlo::test

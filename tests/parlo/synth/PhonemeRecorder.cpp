@@ -23,7 +23,7 @@ void Record(void* context, const char* code, int sample)
     recorded += ' ';
 }
 
-} // namespace
+}  // namespace
 
 std::string Translate(const std::string& text)
 {
@@ -55,4 +55,4 @@ std::string Codes(const std::string& phonemes)
     return codes;
 }
 
-} // namespace parlo::test
+}  // namespace parlo::test

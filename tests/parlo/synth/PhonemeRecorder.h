@@ -17,4 +17,4 @@ std::string Recorded(const std::function<void(Translation&)>& action);
 // blank-separated code form, so that expectations can be written compactly.
 std::string Codes(const std::string& phonemes);
 
-} // namespace parlo::test
+}  // namespace parlo::test

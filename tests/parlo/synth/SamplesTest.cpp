@@ -14,10 +14,9 @@ namespace parlo {
 namespace {
 
 const std::uint32_t DataBytes[PhonemeCount] = {
-    440,   1322,  2204,  4410,  8820,  7232,  10142, 5510, 10596, 18336, 4398, 19550,
-    1018,  4648,  4926,  4084,  6130,  10528, 19364, 5756, 5226,  3648,  4110, 7496,
-    10658, 3060,  6226,  4388,  7486,  9718,  11812, 13916, 3968, 4356, 7416, 6494,
-    3210,  3866,  4872,  4312,  5302,  4798,  4798,  2838,  3976,  5270,
+    440,  1322,  2204,  4410, 8820, 7232, 10142, 5510, 10596, 18336, 4398, 19550, 1018, 4648, 4926,  4084,
+    6130, 10528, 19364, 5756, 5226, 3648, 4110,  7496, 10658, 3060,  6226, 4388,  7486, 9718, 11812, 13916,
+    3968, 4356,  7416,  6494, 3210, 3866, 4872,  4312, 5302,  4798,  4798, 2838,  3976, 5270,
 };
 
 const platform::ResourceEntry* Sample(int number)
@@ -88,7 +87,7 @@ TEST(PhonemeSamples, PausesAreSilentAndWAndWhShareOneRecording)
 TEST(PhonemeSamples, SpeechSoundsCarryEnergyOfTheirKindAndFadeAtTheEnds)
 {
     const std::set<int> vowels = {5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 22, 23, 30, 31, 38, 39};
-    const std::set<int> hissing = {13, 19, 34, 35, 37, 44, 45}; // CH f s SH TH z ZH
+    const std::set<int> hissing = {13, 19, 34, 35, 37, 44, 45};  // CH f s SH TH z ZH
     for (int n = 5; n < PhonemeCount; ++n) {
         const auto pcm = Pcm(Sample(n));
         const char* code = PhonemeWaveTable[n].code;
@@ -105,5 +104,5 @@ TEST(PhonemeSamples, SpeechSoundsCarryEnergyOfTheirKindAndFadeAtTheEnds)
     }
 }
 
-} // namespace
-} // namespace parlo
+}  // namespace
+}  // namespace parlo

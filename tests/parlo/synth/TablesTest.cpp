@@ -48,7 +48,7 @@ std::vector<std::string> UnknownCodes(const char* phonemes)
 
 TEST(LetterRulesTable, HoldsThePublishedNumberOfRulesPerList)
 {
-    const int expected[LetterRuleListCount] = {15, 33, 6, 11, 10, 52, 2, 10, 6, 28, 1, 2, 5, 2,
+    const int expected[LetterRuleListCount] = {15, 33, 6, 11, 10, 52, 2,  10, 6, 28, 1, 2,  5, 2,
                                                8,  48, 5, 3,  2,  24, 26, 35, 2, 12, 1, 11, 1};
     int total = 0;
     for (int list = 0; list < LetterRuleListCount; ++list) {
@@ -129,5 +129,5 @@ TEST(PhonemeWaveTableData, MapsTheCodesToTheSamplesInOrder)
     EXPECT_STREQ(PhonemeWaveTable[42].code, "WH");
 }
 
-} // namespace
-} // namespace parlo
+}  // namespace
+}  // namespace parlo

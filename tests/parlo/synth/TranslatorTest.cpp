@@ -9,7 +9,7 @@ namespace {
 struct TranslationCase {
     const char* name;
     std::string text;
-    std::string phonemes; // in table notation; compared code by code
+    std::string phonemes;  // in table notation; compared code by code
 };
 
 class Translation : public ::testing::TestWithParam<TranslationCase> {};
@@ -74,11 +74,11 @@ TEST(TextEnd, IsNeverReadPast)
     // Each reader stops at the terminating zero, also in the middle of its look-ahead.
     const char* endings[] = {"4t", "$1.", "$1.5", "1.", "Dr", "x-", "'", "''s"};
     for (const char* text : endings) {
-        const std::string inHeap(text); // heap copy: a read past its end is caught by the sanitizer
+        const std::string inHeap(text);  // heap copy: a read past its end is caught by the sanitizer
         Translate(inHeap);
     }
     EXPECT_EQ(Translate("4t"), Codes("fOWr tIY P4"));
 }
 
-} // namespace
-} // namespace parlo::test
+}  // namespace
+}  // namespace parlo::test

@@ -40,7 +40,8 @@ void WaveFileTest::WriteBytes(const std::string& path, const std::string& bytes)
 
 std::uint32_t WaveFileTest::Read32(const std::vector<unsigned char>& bytes, std::size_t offset)
 {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
 
 std::vector<unsigned char> WaveFileTest::SampleData(int sample)
@@ -53,4 +54,4 @@ std::vector<unsigned char> WaveFileTest::SampleData(int sample)
     return {resource->data + 44, resource->data + resource->size};
 }
 
-} // namespace parlo::test
+}  // namespace parlo::test

@@ -23,4 +23,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace parlo::test
+}  // namespace parlo::test

@@ -16,8 +16,8 @@ namespace parlo::test {
 namespace {
 
 const unsigned char EmptyWaveFile[44] = {
-    'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-    0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0,
+    'R', 'I', 'F',  'F',  36, 0, 0,    0,    'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16,  0,   0, 0, 1, 0,
+    1,   0,   0x22, 0x56, 0,  0, 0x44, 0xAC, 0,   0,   2,   0,   16,  0,   'd', 'a', 't', 'a', 0, 0, 0, 0,
 };
 
 using WaveWriter = WaveFileTest;
@@ -75,7 +75,7 @@ TEST_F(WaveWriter, SpokenTextIsItsSamplesJoinedEndToEnd)
     const std::string path = PathOf("cat.wav");
     ASSERT_TRUE(SynthSpeakToWave(path.c_str(), "cat"));
     std::vector<unsigned char> expected;
-    for (int sample : {25, 6, 36, 3, 2}) { // k AE t P4 P3
+    for (int sample : {25, 6, 36, 3, 2}) {  // k AE t P4 P3
         const auto data = SampleData(sample);
         expected.insert(expected.end(), data.begin(), data.end());
     }
@@ -212,10 +212,10 @@ TEST_F(WaveWriter, MissingOrTooShortSamplesPlayNothing)
     ASSERT_EQ(bytes.size(), 48u);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 44, bytes.end()), (std::vector<unsigned char>{1, 2, 3, 4}));
 
-    LoadWaveBank(nullptr); // a module without resources at all
+    LoadWaveBank(nullptr);  // a module without resources at all
     EXPECT_TRUE(SynthSpeakToWave(path.c_str(), "hello"));
     EXPECT_EQ(ReadBytes(path).size(), 44u);
 }
 
-} // namespace
-} // namespace parlo::test
+}  // namespace
+}  // namespace parlo::test

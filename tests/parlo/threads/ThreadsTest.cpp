@@ -36,82 +36,90 @@ const char* const kTexts[kThreads] = {
 using Names = std::vector<std::string>;
 
 struct Results {
-  Names sapi5Voices;
-  Names sapi4Voices;
-  int returned = 0;  // the sum of every export's result
+    Names sapi5Voices;
+    Names sapi4Voices;
+    int returned = 0;  // the sum of every export's result
 };
 
-Names List(int (*list)(char***, int*)) {
-  char** names = nullptr;
-  int count = 0;
-  if (list(&names, &count) != 1) return {};
-  return Names(names, names + count);
+Names List(int (*list)(char***, int*))
+{
+    char** names = nullptr;
+    int count = 0;
+    if (list(&names, &count) != 1)
+        return {};
+    return Names(names, names + count);
 }
 
 // One thread's share: its text through each speak export, in each engine, and both lists.
-void SpeakAll(int index, const fs::path& folder, Results& results) {
-  const char* text = kTexts[index];
-  auto path = [&](const char* name) { return (folder / (std::to_string(index) + name)).string(); };
-  const char* mode = index % 2 == 0 ? "slt" : "kal16";
-  results.returned += SAPI5_SpeakToWave(path("-sapi5.wav").c_str(), text, "", 40 + index * 3, 100, 50);
-  results.returned += SAPI4_SpeakToWave(path("-sapi4.wav").c_str(), text, mode, 40 + index * 3, 90, 60);
-  // Speech API 5 refuses this rate: the chain goes on to flite.
-  results.returned += SpeakToWaveSomehow(path("-chain.wav").c_str(), text, "", 150, 100, 50);
-  // The built-in engine is quick: a longer text makes sure its calls overlap.
-  std::string longer;
-  for (int i = 0; i < 50; ++i) longer += std::string(text) + " ";
-  results.returned += SAPII_SpeakToWave(path("-builtin.wav").c_str(), longer.c_str());
-  results.sapi5Voices = List(SAPI5_GetVoices);
-  results.sapi4Voices = List(SAPI4_GetVoices);
+void SpeakAll(int index, const fs::path& folder, Results& results)
+{
+    const char* text = kTexts[index];
+    auto path = [&](const char* name) { return (folder / (std::to_string(index) + name)).string(); };
+    const char* mode = index % 2 == 0 ? "slt" : "kal16";
+    results.returned += SAPI5_SpeakToWave(path("-sapi5.wav").c_str(), text, "", 40 + index * 3, 100, 50);
+    results.returned += SAPI4_SpeakToWave(path("-sapi4.wav").c_str(), text, mode, 40 + index * 3, 90, 60);
+    // Speech API 5 refuses this rate: the chain goes on to flite.
+    results.returned += SpeakToWaveSomehow(path("-chain.wav").c_str(), text, "", 150, 100, 50);
+    // The built-in engine is quick: a longer text makes sure its calls overlap.
+    std::string longer;
+    for (int i = 0; i < 50; ++i)
+        longer += std::string(text) + " ";
+    results.returned += SAPII_SpeakToWave(path("-builtin.wav").c_str(), longer.c_str());
+    results.sapi5Voices = List(SAPI5_GetVoices);
+    results.sapi4Voices = List(SAPI4_GetVoices);
 }
 
-TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother) {
-  const fs::path root = speechtest::UniqueTempPath("threads");
-  const fs::path serial = root / "serial", parallel = root / "parallel";
-  fs::create_directories(serial);
-  fs::create_directories(parallel);
+TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
+{
+    const fs::path root = speechtest::UniqueTempPath("threads");
+    const fs::path serial = root / "serial", parallel = root / "parallel";
+    fs::create_directories(serial);
+    fs::create_directories(parallel);
 
-  Results expected[kThreads];
-  for (int i = 0; i < kThreads; ++i) SpeakAll(i, serial, expected[i]);
-
-  Results got[kThreads];
-  {
-    std::latch start(kThreads);
-    std::vector<std::jthread> threads;
+    Results expected[kThreads];
     for (int i = 0; i < kThreads; ++i)
-      threads.emplace_back([&, i] {
-        start.arrive_and_wait();  // all at once
-        SpeakAll(i, parallel, got[i]);
-      });
-  }
+        SpeakAll(i, serial, expected[i]);
 
-  std::size_t compared = 0;
-  for (const auto& entry : fs::directory_iterator(serial)) {
-    const std::string name = entry.path().filename().string();
-    const std::string other = (parallel / name).string();
-    const auto want = speechtest::ReadWave(entry.path().string());
-    const auto have = speechtest::ReadWave(other);
-    ASSERT_TRUE(want.valid) << name;
-    ASSERT_TRUE(have.valid) << name;
-    EXPECT_EQ(have.sampleRate, want.sampleRate) << name;
-    if (name.find("sapi5") != std::string::npos) {
-      EXPECT_NEAR(have.Seconds(), want.Seconds(), want.Seconds() * 0.05) << name;  // order alone moves it by up to 2 %
-      EXPECT_NEAR(have.Loudness(), want.Loudness(), want.Loudness() * 0.1) << name;
-    } else {
-      EXPECT_TRUE(speechtest::ReadBytes(other) == speechtest::ReadBytes(entry.path().string()))
-          << name << " differs: " << have.samples.size() << " samples, " << want.samples.size() << " one after another";
+    Results got[kThreads];
+    {
+        std::latch start(kThreads);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();  // all at once
+                SpeakAll(i, parallel, got[i]);
+            });
     }
-    ++compared;
-  }
-  EXPECT_EQ(compared, 4u * kThreads);
-  for (int i = 0; i < kThreads; ++i) {
-    EXPECT_EQ(got[i].returned, 4) << "thread " << i;
-    EXPECT_EQ(expected[i].returned, 4) << "thread " << i;
-    EXPECT_FALSE(got[i].sapi5Voices.empty());
-    EXPECT_EQ(got[i].sapi5Voices, expected[i].sapi5Voices) << "thread " << i;
-    EXPECT_EQ(got[i].sapi4Voices, expected[i].sapi4Voices) << "thread " << i;
-  }
-  fs::remove_all(root);
+
+    std::size_t compared = 0;
+    for (const auto& entry : fs::directory_iterator(serial)) {
+        const std::string name = entry.path().filename().string();
+        const std::string other = (parallel / name).string();
+        const auto want = speechtest::ReadWave(entry.path().string());
+        const auto have = speechtest::ReadWave(other);
+        ASSERT_TRUE(want.valid) << name;
+        ASSERT_TRUE(have.valid) << name;
+        EXPECT_EQ(have.sampleRate, want.sampleRate) << name;
+        if (name.find("sapi5") != std::string::npos) {
+            EXPECT_NEAR(have.Seconds(), want.Seconds(), want.Seconds() * 0.05)
+                << name;  // order alone moves it by up to 2 %
+            EXPECT_NEAR(have.Loudness(), want.Loudness(), want.Loudness() * 0.1) << name;
+        } else {
+            EXPECT_TRUE(speechtest::ReadBytes(other) == speechtest::ReadBytes(entry.path().string()))
+                << name << " differs: " << have.samples.size() << " samples, " << want.samples.size()
+                << " one after another";
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 4u * kThreads);
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(got[i].returned, 4) << "thread " << i;
+        EXPECT_EQ(expected[i].returned, 4) << "thread " << i;
+        EXPECT_FALSE(got[i].sapi5Voices.empty());
+        EXPECT_EQ(got[i].sapi5Voices, expected[i].sapi5Voices) << "thread " << i;
+        EXPECT_EQ(got[i].sapi4Voices, expected[i].sapi4Voices) << "thread " << i;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -47,5 +47,5 @@ TEST(Resources, WhatIsNotThereIsNull)
     EXPECT_EQ(LockResource(LoadResource(&TestResources, nullptr)), nullptr);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -10,32 +10,34 @@ using namespace speech;
 
 namespace {
 
-TEST(RiffWaveFile, FileIsValidAfterEveryFlushAndAfterClose) {
-  const std::string path = speechtest::UniqueTempPath("riff.wav");
-  RiffWaveFile file;
-  ASSERT_TRUE(file.Create(path, PcmFormat(16000, 1, 16)));
-  ASSERT_TRUE(file.Flush());
-  EXPECT_TRUE(speechtest::ReadWave(path).valid);
-  EXPECT_EQ(speechtest::ReadWave(path).dataBytes, 0u);
+TEST(RiffWaveFile, FileIsValidAfterEveryFlushAndAfterClose)
+{
+    const std::string path = speechtest::UniqueTempPath("riff.wav");
+    RiffWaveFile file;
+    ASSERT_TRUE(file.Create(path, PcmFormat(16000, 1, 16)));
+    ASSERT_TRUE(file.Flush());
+    EXPECT_TRUE(speechtest::ReadWave(path).valid);
+    EXPECT_EQ(speechtest::ReadWave(path).dataBytes, 0u);
 
-  const std::int16_t samples[] = {1, -2, 3};
-  ASSERT_TRUE(file.Append(samples, sizeof samples));
-  ASSERT_TRUE(file.Flush());
-  auto wave = speechtest::ReadWave(path);
-  EXPECT_TRUE(wave.valid);
-  EXPECT_EQ(wave.samples, (std::vector<std::int16_t>{1, -2, 3}));
-  EXPECT_EQ(wave.sampleRate, 16000u);
+    const std::int16_t samples[] = {1, -2, 3};
+    ASSERT_TRUE(file.Append(samples, sizeof samples));
+    ASSERT_TRUE(file.Flush());
+    auto wave = speechtest::ReadWave(path);
+    EXPECT_TRUE(wave.valid);
+    EXPECT_EQ(wave.samples, (std::vector<std::int16_t>{1, -2, 3}));
+    EXPECT_EQ(wave.sampleRate, 16000u);
 
-  ASSERT_TRUE(file.Append(samples, sizeof samples));
-  ASSERT_TRUE(file.Close());
-  EXPECT_EQ(speechtest::ReadWave(path).samples.size(), 6u);
-  std::filesystem::remove(path);
+    ASSERT_TRUE(file.Append(samples, sizeof samples));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(speechtest::ReadWave(path).samples.size(), 6u);
+    std::filesystem::remove(path);
 }
 
-TEST(RiffWaveFile, CreatingInAMissingFolderFails) {
-  RiffWaveFile file;
-  EXPECT_FALSE(file.Create("/nonexistent-folder-for-speech/x.wav", PcmFormat(22050, 1, 16)));
-  EXPECT_FALSE(file.Append("ab", 2));
+TEST(RiffWaveFile, CreatingInAMissingFolderFails)
+{
+    RiffWaveFile file;
+    EXPECT_FALSE(file.Create("/nonexistent-folder-for-speech/x.wav", PcmFormat(22050, 1, 16)));
+    EXPECT_FALSE(file.Append("ab", 2));
 }
 
 }  // namespace
