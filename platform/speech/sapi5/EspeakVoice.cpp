@@ -10,6 +10,7 @@
 #include "platform/speech/sapi5/EspeakLibrary.h"
 #include "platform/speech/sapi5/TokenData.h"
 #include "platform/speech/sapi5/VoiceMarkup.h"
+#include "platform/speech/sapi5/WaveFileStream.h"
 
 namespace speech {
 
@@ -25,14 +26,7 @@ public:
     explicit DefaultAudioOutput(WaveFormat format) : format_(format) {}
     HRESULT GetFormat(GUID* formatId, WaveFormat** waveFormat) override
     {
-        if (formatId == nullptr || waveFormat == nullptr)
-            return E_POINTER;
-        *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));
-        if (*waveFormat == nullptr)
-            return E_OUTOFMEMORY;
-        **waveFormat = format_;
-        *formatId = SPDFID_WaveFormatEx;
-        return S_OK;
+        return ReturnStreamFormat(format_, formatId, waveFormat);
     }
     HRESULT Write(const void*, ULONG bytes, ULONG* written) override
     {

@@ -13,14 +13,7 @@ class WaveFileStream final : public RefCounted<ISpStream> {
 public:
     HRESULT GetFormat(GUID* formatId, WaveFormat** waveFormat) override
     {
-        if (formatId == nullptr || waveFormat == nullptr)
-            return E_POINTER;
-        *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));
-        if (*waveFormat == nullptr)
-            return E_OUTOFMEMORY;
-        **waveFormat = file_.Format();
-        *formatId = SPDFID_WaveFormatEx;
-        return S_OK;
+        return ReturnStreamFormat(file_.Format(), formatId, waveFormat);
     }
 
     HRESULT Write(const void* data, ULONG bytes, ULONG* written) override
@@ -45,6 +38,18 @@ private:
 };
 
 }  // namespace
+
+HRESULT ReturnStreamFormat(const WaveFormat& format, GUID* formatId, WaveFormat** waveFormat)
+{
+    if (formatId == nullptr || waveFormat == nullptr)
+        return E_POINTER;
+    *waveFormat = static_cast<WaveFormat*>(CoTaskMemAlloc(sizeof(WaveFormat)));
+    if (*waveFormat == nullptr)
+        return E_OUTOFMEMORY;
+    **waveFormat = format;
+    *formatId = SPDFID_WaveFormatEx;
+    return S_OK;
+}
 
 ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& format)
 {

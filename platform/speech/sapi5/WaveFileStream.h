@@ -10,4 +10,8 @@ namespace speech {
 // Creates the file (emptying one that exists); null when it cannot be created.
 ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& format);
 
+// What a stream's GetFormat gives: the wave-format id and a copy of `format`
+// in task memory, which the caller frees.
+HRESULT ReturnStreamFormat(const WaveFormat& format, GUID* formatId, WaveFormat** waveFormat);
+
 }  // namespace speech
