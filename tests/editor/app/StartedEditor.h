@@ -16,6 +16,7 @@
 #include <wx/wx.h>
 #include <wx/app.h>
 #include <wx/docview.h>
+#include <wx/stc/stc.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -88,6 +89,23 @@ protected:
         theApp.m_pMainWnd = nullptr;
     }
 
+public:
+    // The active script's editing control, found among the active child frame's windows.
+    static wxStyledTextCtrl* ActiveScript()
+    {
+        std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* window) -> wxStyledTextCtrl* {
+            if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
+                return control;
+            for (wxWindow* inner : window->GetChildren())
+                if (auto* control = find(inner))
+                    return control;
+            return nullptr;
+        };
+        wxWindow* child = Frame() ? Frame()->GetActiveChild() : nullptr;
+        return child ? find(child) : nullptr;
+    }
+
+protected:
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
 
     static void Pump(int rounds = 5) { PumpEvents(rounds); }

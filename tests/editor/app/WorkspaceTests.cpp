@@ -18,17 +18,8 @@ using Workspace = StartedEditor;
 // Types into the active script, so that closing it asks to save.
 void TypeIntoActiveScript(CMainFrame* frame, const std::string& text)
 {
-    wxWindow* child = frame->GetActiveChild();
-    ASSERT_NE(child, nullptr);
-    std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* window) -> wxStyledTextCtrl* {
-        if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
-            return control;
-        for (wxWindow* inner : window->GetChildren())
-            if (auto* control = find(inner))
-                return control;
-        return nullptr;
-    };
-    wxStyledTextCtrl* control = find(child);
+    ASSERT_NE(frame->GetActiveChild(), nullptr);
+    wxStyledTextCtrl* control = StartedEditor::ActiveScript();
     ASSERT_NE(control, nullptr);
     control->AddText(wxString::FromUTF8(text));
 }

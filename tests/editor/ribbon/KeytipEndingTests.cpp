@@ -20,18 +20,7 @@ class KeytipInput : public StartedEditor {
 protected:
     static CMFCRibbonBar& Ribbon() { return Frame()->GetRibbon(); }
 
-    static wxStyledTextCtrl* Script()
-    {
-        std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* window) -> wxStyledTextCtrl* {
-            if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
-                return control;
-            for (wxWindow* inner : window->GetChildren())
-                if (auto* control = find(inner))
-                    return control;
-            return nullptr;
-        };
-        return Frame()->GetActiveChild() ? find(Frame()->GetActiveChild()) : nullptr;
-    }
+    static wxStyledTextCtrl* Script() { return ActiveScript(); }
 
     // Keys as the user types them, each one dispatched before the next.
     static void Keys(const std::string& keys)
