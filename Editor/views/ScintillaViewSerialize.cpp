@@ -109,10 +109,12 @@ void CScintillaView::LoadFromFile(CFile& file)
         const ModificationEventsOff quiet(m_scintilla);
         const ScrollBarParkedDuringLoad parked(m_scintilla);
         // Room for the whole file at once: grown block by block, the
-        // component copies its text (and styles) over and over.
+        // component copies its text (and styles) over and over. One byte
+        // more than the file, since the component grows its buffer (by a
+        // sixth, copying both) when an insertion would fill the gap exactly.
         const unsigned long long size = file.GetLength();
-        if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX))
-            m_scintilla.Allocate(static_cast<CScintillaCtrl::Position>(size));
+        if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX) - 1)
+            m_scintilla.Allocate(static_cast<CScintillaCtrl::Position>(size + 1));
         for (;;) {
             const UINT count = file.Read(buffer, kBlockSize);
             if (count == 0)

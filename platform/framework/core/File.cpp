@@ -72,6 +72,7 @@ CFile::~CFile()
 BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
 {
     Abort();
+    m_written = m_writebackFrom = m_writebackEvery = 0;
     m_pending.reserve((flags & (modeWrite | modeReadWrite)) ? kWriteBuffer : 0);
     m_path = path ? path : "";
     int mode = O_RDONLY;
@@ -142,6 +143,13 @@ void CFile::WriteThrough(const char* bytes, std::size_t count)
         }
         bytes += put;
         count -= static_cast<std::size_t>(put);
+        m_written += static_cast<unsigned long long>(put);
+    }
+    if (m_writebackEvery != 0 && m_written - m_writebackFrom >= m_writebackEvery) {
+        // Only starts the writing; a failure shows in the later sync.
+        ::sync_file_range(m_fd, static_cast<off_t>(m_writebackFrom), static_cast<off_t>(m_written - m_writebackFrom),
+                          SYNC_FILE_RANGE_WRITE);
+        m_writebackFrom = m_written;
     }
 }
 

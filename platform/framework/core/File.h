@@ -51,6 +51,9 @@ public:
     void Write(const void* buffer, UINT count);
     // Writes what the buffer holds. Throws on failure.
     void Flush();
+    // For a file that will be synced to the disk: every `bytes` written are
+    // handed to the disk at once, so the sync waits only for the last few.
+    void StartWritebackEvery(unsigned long long bytes) { m_writebackEvery = bytes; }
     // Flushes and closes. Throws when the data cannot be committed.
     void Close();
     // Closes without writing what is still buffered.
@@ -67,4 +70,7 @@ private:
     int m_fd = -1;
     std::string m_path;
     std::string m_pending;
+    unsigned long long m_written = 0;
+    unsigned long long m_writebackFrom = 0;
+    unsigned long long m_writebackEvery = 0;
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,9 @@
 #include "os/FileIdentity.h"
 
 namespace {
+
+// The new file goes to the disk in steps of this size while it is written.
+constexpr unsigned long long kWritebackStep = 1024 * 1024;
 
 std::string FolderOf(const std::string& path)
 {
@@ -133,8 +137,10 @@ BOOL SafeSaveFile::Open(LPCTSTR path, CFileException* error)
         ::fchmod(fd, exists ? (status.st_mode & 07777) : ModeForNewFile());
         ::close(fd);
         m_temporary = pattern;
-        if (m_file.Open(m_temporary.c_str(), CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive, error))
+        if (m_file.Open(m_temporary.c_str(), CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive, error)) {
+            m_file.StartWritebackEvery(kWritebackStep);
             return TRUE;
+        }
         ::unlink(m_temporary.c_str());
         m_temporary.clear();
         return FALSE;
@@ -151,18 +157,17 @@ void SafeSaveFile::Commit()
     if (m_temporary.empty())
         return;
     const int replacement = ::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    int original = -1;
     try {
         if (replacement < 0)
             ThrowFor(errno, m_target);
         struct stat status {};
-        const int original = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        original = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         const bool exists = original >= 0 && ::fstat(original, &status) == 0;
         // The users of a file with several names, or one whose owner or
         // attributes a new file cannot take over, expect that file itself to
         // change: it is written in place, once the new bytes are safe.
         const bool inPlace = exists && (status.st_nlink > 1 || !platform::os::CarryOverIdentity(original, replacement));
-        if (original >= 0)
-            ::close(original);
         // One sync puts the new bytes and the identity carried over on the
         // disk before the old file is touched (each sync is a journal commit).
         if (!platform::os::SyncToDisk(replacement))
@@ -175,7 +180,14 @@ void SafeSaveFile::Commit()
                 ThrowFor(errno, m_target);
             platform::os::SyncFolder(FolderOf(m_target));
         }
+        // Held open, the replaced file is not freed by the rename; freeing a
+        // big file's blocks takes long enough that the save should not wait
+        // for it.
+        if (original >= 0)
+            platform::os::CloseInBackground(std::exchange(original, -1));
     } catch (...) {
+        if (original >= 0)
+            ::close(original);
         if (replacement >= 0)
             ::close(replacement);
         Discard();

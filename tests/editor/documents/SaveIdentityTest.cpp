@@ -4,10 +4,13 @@
 #include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -164,6 +167,40 @@ TEST_F(SaveIdentityTest, AFullDiskLeavesTheOldFile)
         document->SetModifiedFlag(FALSE);
         CloseAll();
     }
+}
+
+// The file a save replaces is freed once the save is done (not at once: its
+// blocks are given back off the caller's thread), so saving again and again
+// never fills the disk with old versions.
+TEST_F(SaveIdentityTest, ReplacedVersionsGiveTheirRoomBack)
+{
+    const std::string disk = SmallDisk("1m");
+    if (disk.empty())
+        GTEST_SKIP() << "no file system can be mounted here (needs root)";
+    const std::string path = disk + "/script.cpp";
+    const auto freeBytes = [&] {
+        struct statvfs status {};
+        EXPECT_EQ(::statvfs(disk.c_str(), &status), 0);
+        return static_cast<unsigned long long>(status.f_bavail) * status.f_frsize;
+    };
+    const std::size_t size = 300 * 1024;
+    std::ofstream(path, std::ios::binary) << std::string(size, 'a');
+    const unsigned long long freeWithOneVersion = freeBytes();
+
+    CEditorDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    for (char fill = 'b'; fill <= 'k'; ++fill) {
+        SCOPED_TRACE(fill);
+        const std::string text(size, fill);
+        CtrlOf(document).Call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+        ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+        EXPECT_EQ(ReadFile(path), text);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (freeBytes() < freeWithOneVersion && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(freeBytes(), freeWithOneVersion);
+    EXPECT_EQ(Names(disk).size(), 1u);
 }
 
 }  // namespace
