@@ -1,0 +1,40 @@
+// The toolkit's Scintilla control, answering its client size from what it
+// last worked out for the same geometry.
+//
+// The component asks for the client size after every change of the text
+// (to redraw and to set its scroll bars). GTK's toolkit caches the answer
+// only between a size allocation and the next change of a scroll bar's
+// visibility; outside that (before the window is first shown, as while a
+// file loads, or after a scroll bar came or went) every answer looks up
+// style properties of the scroll bars: a tenth of loading a big script,
+// a quarter of a Replace All.
+#pragma once
+
+#include <wx/stc/stc.h>
+
+class StyledTextWindow : public wxStyledTextCtrl {
+public:
+    StyledTextWindow(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style);
+
+    void AlwaysShowScrollbars(bool horizontal, bool vertical) override;
+
+protected:
+    void DoGetClientSize(int* width, int* height) const override;
+
+private:
+    // What the client size depends on besides the theme.
+    struct Geometry {
+        int width = -1;
+        int height = -1;
+        bool horizontalBar = false;
+        bool verticalBar = false;
+        bool operator==(const Geometry&) const = default;
+    };
+    Geometry CurrentGeometry() const;
+    bool ScrollBarTakesRoom(int orientation) const;
+    void Forget() { m_measured = false; }
+
+    mutable bool m_measured = false;
+    mutable Geometry m_measuredFor;
+    mutable wxSize m_clientSize;
+};
