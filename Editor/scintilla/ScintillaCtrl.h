@@ -132,6 +132,25 @@ public:
         CScintillaCtrl& m_control;
     };
 
+    // While one lives the component reports no modifications (the mask it
+    // had comes back however the scope is left). For bulk edits whose
+    // changes nobody follows one by one: the toolkit would build an event
+    // with a wide copy of each changed text.
+    class ModificationEventsOff {
+    public:
+        explicit ModificationEventsOff(CScintillaCtrl& control) : m_control(control), m_mask(control.GetModEventMask())
+        {
+            m_control.SetModEventMask(0);
+        }
+        ~ModificationEventsOff() { m_control.SetModEventMask(m_mask); }
+        ModificationEventsOff(const ModificationEventsOff&) = delete;
+        ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
+
+    private:
+        CScintillaCtrl& m_control;
+        const int m_mask;
+    };
+
     // ---- target, search and replace ----
     void SetTargetStart(Position start) { Call(SCI_SETTARGETSTART, Unsigned(start)); }
     void SetTargetEnd(Position end) { Call(SCI_SETTARGETEND, Unsigned(end)); }

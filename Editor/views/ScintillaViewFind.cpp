@@ -270,6 +270,8 @@ void CScintillaView::HandleReplaceAll(LPCTSTR findText, LPCTSTR replaceText, BOO
     CScintillaCtrl::Position lastEnd = -1;
     CScintillaCtrl::Position searchFrom = 0;
     bool anyFound = false;
+    // Nothing follows the replacements one by one.
+    const CScintillaCtrl::ModificationEventsOff quiet(m_scintilla);
     for (;;) {
         Sci_TextToFind find{};
         find.lpstrText = text.c_str();

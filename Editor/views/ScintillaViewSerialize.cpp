@@ -16,23 +16,6 @@ constexpr UINT kBlockSize = 4096;
 // One byte less than the buffer: the component ends each range with a NUL.
 constexpr long kSaveChunk = kBlockSize - 1;
 
-// Turns the component's modification notifications off for a scope and
-// restores the mask it had, also when a read throws.
-class ModificationEventsOff {
-public:
-    explicit ModificationEventsOff(CScintillaCtrl& control) : m_control(control), m_mask(control.GetModEventMask())
-    {
-        m_control.SetModEventMask(0);
-    }
-    ~ModificationEventsOff() { m_control.SetModEventMask(m_mask); }
-    ModificationEventsOff(const ModificationEventsOff&) = delete;
-    ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
-
-private:
-    CScintillaCtrl& m_control;
-    const int m_mask;
-};
-
 // Stands in for the control's vertical scroll bar while a file loads: the
 // component resets its scroll bar after every block that adds lines, which
 // costs the toolkit a quarter of a big file's load. Afterwards the control's
@@ -106,7 +89,7 @@ void CScintillaView::LoadFromFile(CFile& file)
     {
         // Nothing listens to the blocks one by one, and the toolkit would
         // build an event with a wide copy of each (most of a big file's load).
-        const ModificationEventsOff quiet(m_scintilla);
+        const CScintillaCtrl::ModificationEventsOff quiet(m_scintilla);
         const ScrollBarParkedDuringLoad parked(m_scintilla);
         // Room for the whole file at once: grown block by block, the
         // component copies its text (and styles) over and over. One byte

@@ -57,20 +57,30 @@ TEST_F(FindFixture, ReplaceOnAReadOnlyScriptEndsAtOnceAndChangesNothing)
     }
 }
 
-// The text turns read-only after the first replacement (as another handler
-// of the change might make it): Replace All stops at the replacement that
-// did not take instead of finding the same match for ever.
+// The text turns read-only after the first replacement (as a handler run by
+// the replacement might make it): Replace All stops at the replacement that
+// did not take instead of finding the same match for ever. The control's
+// direct function is stood in for, since no notification reaches anybody
+// during Replace All.
+SciFnDirect g_component = nullptr;
+
+sptr_t ReadOnlyAfterFirstReplacement(sptr_t pointer, unsigned int message, uptr_t wParam, sptr_t lParam)
+{
+    const sptr_t result = g_component(pointer, message, wParam, lParam);
+    if (message == SCI_REPLACETARGET)
+        g_component(pointer, SCI_SETREADONLY, 1, 0);
+    return result;
+}
+
 TEST_F(FindFixture, ReplaceAllStopsAtAReplacementThatDidNotTake)
 {
     CEditorDoc* document = Script("a a a");
-    wxStyledTextCtrl* control = CtrlOf(document).GetStyledTextCtrl();
-    control->Bind(wxEVT_STC_MODIFIED, [control](wxStyledTextEvent& event) {
-        if (event.GetModificationType() & wxSTC_MOD_INSERTTEXT)
-            control->SetReadOnly(true);
-        event.Skip();
-    });
+    CScintillaCtrl& control = CtrlOf(document);
+    g_component = control.m_directFunction;
+    control.m_directFunction = &ReadOnlyAfterFirstReplacement;
 
     RunInMainLoop([&] { ViewOf(document)->HandleReplaceAll("a", "b", FALSE, FALSE, FALSE); });
 
+    control.m_directFunction = g_component;
     EXPECT_EQ(Text(document), "b a a");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FindFixture.h"
+#include "documents/EditorDoc.h"
 #include "views/EditorView.h"
 #include "views/FindReplaceState.h"
 
@@ -31,9 +32,14 @@ TEST_P(ReplaceAllTest, ReplacesEveryMatchOnce)
 {
     const ReplaceAllCase& c = GetParam();
     CEditorDoc* document = Script(c.text, 2, 2);
+    const int modificationEvents = CtrlOf(document).GetModEventMask();
     ViewOf(document)->HandleReplaceAll(c.find, c.replace, FALSE, FALSE, c.regex);
     EXPECT_EQ(Text(document), c.expected);
     EXPECT_EQ(m_beeps, 0);
+    // The replacements are reported quietly, but the control reports
+    // modifications afterwards as before, and the document knows it changed.
+    EXPECT_EQ(CtrlOf(document).GetModEventMask(), modificationEvents);
+    EXPECT_TRUE(document->IsModified());
 }
 
 const ReplaceAllCase replaceAllCases[] = {
