@@ -1,5 +1,6 @@
 #include "core/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
+constexpr std::size_t kReadBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -73,6 +75,10 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
 {
     Abort();
     m_written = m_writebackFrom = m_writebackEvery = 0;
+    m_aheadAt = m_aheadEnd = 0;
+    // Only a file that is just read reads ahead: a write must land where
+    // the caller's reads have got to.
+    m_readsAhead = (flags & (modeWrite | modeReadWrite)) == 0;
     m_pending.reserve((flags & (modeWrite | modeReadWrite)) ? kWriteBuffer : 0);
     m_path = path ? path : "";
     int mode = O_RDONLY;
@@ -101,15 +107,42 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
     return TRUE;
 }
 
-UINT CFile::Read(void* buffer, UINT count)
+std::size_t CFile::ReadThrough(char* buffer, std::size_t count)
 {
     for (;;) {
         const ssize_t got = ::read(m_fd, buffer, count);
         if (got >= 0)
-            return static_cast<UINT>(got);
+            return static_cast<std::size_t>(got);
         if (errno != EINTR)
             Throw(errno);
     }
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    char* bytes = static_cast<char*>(buffer);
+    if (!m_readsAhead)
+        return static_cast<UINT>(ReadThrough(bytes, count));
+    // As many bytes as asked for while the file has them, the way a read of
+    // a regular file answers, whatever the buffer held.
+    std::size_t done = 0;
+    while (done < count) {
+        if (m_aheadAt == m_aheadEnd) {
+            if (count - done >= kReadBuffer)
+                return static_cast<UINT>(done + ReadThrough(bytes + done, count - done));
+            if (m_ahead.size() < kReadBuffer)
+                m_ahead.resize(kReadBuffer);
+            m_aheadAt = 0;
+            m_aheadEnd = ReadThrough(m_ahead.data(), kReadBuffer);
+            if (m_aheadEnd == 0)
+                break;
+        }
+        const std::size_t part = std::min<std::size_t>(count - done, m_aheadEnd - m_aheadAt);
+        std::memcpy(bytes + done, m_ahead.data() + m_aheadAt, part);
+        m_aheadAt += part;
+        done += part;
+    }
+    return static_cast<UINT>(done);
 }
 
 void CFile::Write(const void* buffer, UINT count)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/WinTypes.h"
 
@@ -44,7 +45,9 @@ public:
 
     // FALSE with error filled when the file cannot be opened.
     BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
-    // Reads up to count bytes; 0 at the end of the file. Throws on failure.
+    // Reads up to count bytes (fewer only at the end of the file); 0 at the
+    // end. A file opened only for reading is read in large parts, so that
+    // small blocks do not cost a system call each. Throws on failure.
     UINT Read(void* buffer, UINT count);
     // Writes all count bytes (collected in a buffer of the object, so that
     // small blocks do not cost a system call each). Throws on failure.
@@ -66,10 +69,15 @@ public:
 private:
     void Throw(int error) const;
     void WriteThrough(const char* bytes, std::size_t count);
+    std::size_t ReadThrough(char* bytes, std::size_t count);
 
     int m_fd = -1;
     std::string m_path;
     std::string m_pending;
+    bool m_readsAhead = false;
+    std::vector<char> m_ahead;
+    std::size_t m_aheadAt = 0;
+    std::size_t m_aheadEnd = 0;
     unsigned long long m_written = 0;
     unsigned long long m_writebackFrom = 0;
     unsigned long long m_writebackEvery = 0;

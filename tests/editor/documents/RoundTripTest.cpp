@@ -53,6 +53,11 @@ TEST_F(RoundTripTest, FilesComeBackUnchanged)
         {"4097 bytes", Pattern(4097), 2, 2},
         {"8190 bytes", Pattern(8190), 2, 2},
         {"8191 bytes", Pattern(8191), 2, 3},
+        // The file is read ahead in 256 KiB parts: full blocks across them.
+        {"256 KiB", Pattern(262144), 64, 65},
+        {"256 KiB and 1 byte", Pattern(262145), 65, 65},
+        {"300000 bytes", Pattern(300000), 74, 74},
+        {"1 MiB and 4097 bytes", Pattern(1048576 + 4097), 258, 258},
     };
     CEditorDoc* document = NewDocument();
     ASSERT_NE(document, nullptr);
