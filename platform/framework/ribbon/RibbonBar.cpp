@@ -21,6 +21,7 @@
 #include "looks/VisualManager.h"
 #include "ribbon/ApplicationMenu.h"
 #include "ribbon/RibbonCommandButton.h"
+#include "ribbon/RibbonThemeAttributes.h"
 #include "ribbon/ResourceMenu.h"
 
 namespace {
@@ -80,9 +81,9 @@ bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsig
     m_quickAccessRow = new wxPanel(this, wxID_ANY);
     m_quickAccessRow->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     m_quickAccessRow->SetMinSize(wxSize(-1, 24));
-    m_ribbon =
-        new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                        wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    m_ribbon = new ThemeAttributesOnce<wxRibbonBar>(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                    wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                                                        wxRIBBON_BAR_ALWAYS_SHOW_TABS);
     column->Add(m_quickAccessRow, 0, wxEXPAND);
     column->Add(m_ribbon, 1, wxEXPAND);
     sizer->Add(m_appButtonWindow, 0, wxALL, 2);
@@ -96,6 +97,10 @@ bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsig
         CallAfter([this] { PositionTabRow(); });
     });
     Bind(wxEVT_IDLE, &CMFCRibbonBar::OnIdleTime, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
+        ForgetRibbonThemeAttributes();
+        event.Skip();
+    });
     frame->AttachRibbon(this);
     return true;
 }
@@ -298,12 +303,14 @@ void CMFCRibbonBar::BuildCategories()
     m_checkBoxes.clear();
     m_checkBoxPanels.clear();
     for (const auto& category : m_categories) {
-        auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
+        auto* page =
+            new ThemeAttributesOnce<wxRibbonPage>(m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
         for (const auto& panel : category->GetPanels()) {
             wxBitmap icon = panel->GetIcon().IsOk() ? panel->GetIcon() : BlankBitmap(16);
             // Panels collapse to one button when the ribbon is too narrow for them.
-            auto* ribbonPanel = new wxRibbonPanel(page, wxID_ANY, wxString::FromUTF8(panel->GetDisplayName()), icon,
-                                                  wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_DEFAULT_STYLE);
+            auto* ribbonPanel = new ThemeAttributesOnce<wxRibbonPanel>(
+                page, wxID_ANY, wxString::FromUTF8(panel->GetDisplayName()), icon, wxDefaultPosition, wxDefaultSize,
+                wxRIBBON_PANEL_DEFAULT_STYLE);
             m_panelWindows.emplace(panel.get(), ribbonPanel);
             wxRibbonButtonBar* buttons = nullptr;
             // Each panel holds one window (the toolkit sizes and collapses
@@ -313,7 +320,7 @@ void CMFCRibbonBar::BuildCategories()
             for (const auto& element : panel->GetElements()) {
                 if (auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get())) {
                     if (!buttons) {
-                        buttons = new wxRibbonButtonBar(ribbonPanel, wxID_ANY);
+                        buttons = new ThemeAttributesOnce<wxRibbonButtonBar>(ribbonPanel, wxID_ANY);
                         m_buttonBars.push_back(buttons);
                     }
                     bool large = button->GetLargeImageIndex() >= 0;
