@@ -10,7 +10,10 @@
 #include <wx/control.h>
 #include <wx/window.h>
 
-// The attributes of `control`'s kind, worked out from it on first use.
+// The attributes of `control`'s kind, worked out from it on first use
+// (after a theme change: again). GTK shades the background by the window's
+// state, focused or not; the ribbon paints every pixel itself, so the shade
+// of the first look-up serves.
 const wxVisualAttributes& RibbonThemeAttributes(const wxControl& control);
 // Forgets them, for a new theme.
 void ForgetRibbonThemeAttributes();

@@ -240,6 +240,47 @@ TEST_F(RibbonLayout, ToolkitRibbonShowsThePanelsAndButtonsInOrder)
     }
 }
 
+// The ribbon's windows look the theme's font and colours up once for all
+// (again after the theme changed); they come out as a plain ribbon window of
+// the toolkit finds them. GTK shades the background by the window's state
+// (focused or not), which the ribbon never paints: it is compared right
+// after a look-up.
+TEST_F(RibbonLayout, RibbonWindowsTakeTheThemesFontAndColours)
+{
+    ASSERT_TRUE(Start());
+    CMFCRibbonBar& ribbon = Frame()->GetRibbon();
+    wxRibbonBar* bar = ribbon.GetRibbonControl();
+    ASSERT_NE(bar, nullptr);
+    wxRibbonPage* page = bar->GetPage(0);
+    auto* plain = new wxRibbonPanel(page, wxID_ANY, "plain");
+    std::vector<wxWindow*> windows{bar, page};
+    for (wxWindow* child : page->GetChildren())
+        if (child != plain) {
+            windows.push_back(child);
+            for (wxWindow* grandChild : child->GetChildren())
+                if (dynamic_cast<wxRibbonButtonBar*>(grandChild))
+                    windows.push_back(grandChild);
+        }
+    ASSERT_GT(windows.size(), 4u);
+    const auto css = [](const wxColour& colour) { return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string(); };
+    for (const bool afterThemeChange : {false, true}) {
+        SCOPED_TRACE(afterThemeChange ? "after a theme change" : "at start");
+        if (afterThemeChange) {
+            wxSysColourChangedEvent changed;
+            ribbon.GetEventHandler()->ProcessEvent(changed);
+        }
+        for (wxWindow* window : windows) {
+            SCOPED_TRACE((wxString(window->GetClassInfo()->GetClassName()) + " " + window->GetLabel()).utf8_string());
+            EXPECT_EQ(window->GetFont(), plain->GetFont());
+            EXPECT_EQ(css(window->GetForegroundColour()), css(plain->GetForegroundColour()));
+            if (afterThemeChange) {
+                EXPECT_EQ(css(window->GetBackgroundColour()), css(plain->GetBackgroundColour()));
+            }
+        }
+    }
+    plain->Destroy();
+}
+
 TEST_F(RibbonLayout, TabRowHoldsTheStyleButtonAndABlankAboutButton)
 {
     ASSERT_TRUE(Start());
