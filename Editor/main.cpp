@@ -1,6 +1,8 @@
 // The Editor program: wx's start and clean-up around the global
 // application object, which wx must not delete as it would its own (without
 // a display the application object ends the program during the start).
+#include <malloc.h>
+
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -8,6 +10,11 @@
 
 int main(int argc, char** argv)
 {
+    // Blocks up to 32 MiB come from the heap, whose freed space is used
+    // again, instead of mappings of their own: the editing component grows
+    // its per-line arrays a sixth at a time, and every fresh mapping faults
+    // its pages in one by one (a sixth of loading a 50 MB script).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     if (!wxEntryStart(argc, argv)) {
         wxApp::SetInstance(nullptr);
         return 1;
