@@ -31,6 +31,8 @@ folding, find and replace, printing and a Compile command that runs the \
 outside script compiler placed beside the program.")
 # Compile hands the compiled result to the desktop's opener.
 set(CPACK_DEBIAN_EDITOR_PACKAGE_RECOMMENDS xdg-utils)
+# The print service's library is loaded when printing first asks it.
+set(CPACK_DEBIAN_EDITOR_PACKAGE_DEPENDS libcups2)
 
 set(CPACK_DEBIAN_PARLO_PACKAGE_NAME parlo)
 set(CPACK_DEBIAN_PARLO_PACKAGE_SECTION libs)

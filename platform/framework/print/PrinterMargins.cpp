@@ -1,7 +1,6 @@
 #include "print/PrinterMargins.h"
 
-#include <cups/cups.h>
-
+#include "print/CupsLibrary.h"
 #include "print/PrintService.h"
 
 PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredthsMm, int heightHundredthsMm)
@@ -10,18 +9,21 @@ PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredths
     // Without a scheduler libcups would wait on a connection that never comes.
     if (!PrintServiceAvailable() || widthHundredthsMm <= 0 || heightHundredthsMm <= 0)
         return margins;
+    const CupsLibrary* cups = LoadCupsLibrary();
+    if (!cups)
+        return margins;
     cups_dest_t* destination =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.empty() ? nullptr : printer.c_str(), nullptr);
+        cups->getNamedDest(CUPS_HTTP_DEFAULT, printer.empty() ? nullptr : printer.c_str(), nullptr);
     if (!destination)
         return margins;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination)) {
+    if (cups_dinfo_t* info = cups->copyDestInfo(CUPS_HTTP_DEFAULT, destination)) {
         cups_size_t size{};
-        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, destination, info, widthHundredthsMm, heightHundredthsMm, 0,
-                                   &size)) {
+        if (cups->getDestMediaBySize(CUPS_HTTP_DEFAULT, destination, info, widthHundredthsMm, heightHundredthsMm, 0,
+                                     &size)) {
             margins = {size.left, size.top, size.right, size.bottom};
         }
-        cupsFreeDestInfo(info);
+        cups->freeDestInfo(info);
     }
-    cupsFreeDests(1, destination);
+    cups->freeDests(1, destination);
     return margins;
 }

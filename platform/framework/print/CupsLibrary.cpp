@@ -1,0 +1,32 @@
+#include "print/CupsLibrary.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+}  // namespace
+
+const CupsLibrary* LoadCupsLibrary()
+{
+    static const CupsLibrary* const loaded = []() -> const CupsLibrary* {
+        // Never unloaded: the library keeps its connections and threads.
+        void* library = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static CupsLibrary functions;
+        const bool complete = Find(library, "cupsGetNamedDest", functions.getNamedDest) &&
+                              Find(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
+                              Find(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
+                              Find(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
+                              Find(library, "cupsFreeDests", functions.freeDests);
+        return complete ? &functions : nullptr;
+    }();
+    return loaded;
+}
