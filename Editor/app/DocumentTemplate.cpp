@@ -1,11 +1,11 @@
-#include "app/DocumentTemplate.h"
+#include "Editor/app/DocumentTemplate.h"
 
-#include "app/Resources.h"
-#include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "resources/resource.h"
-#include "views/EditorView.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/resources/resource.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "app/EditorApp.h"
+#include "Editor/app/EditorApp.h"
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>
 
-#include "app/StartupOrder.h"
-#include "app/DocumentTemplate.h"
-#include "app/ProfileStore.h"
-#include "app/Resources.h"
-#include "app/ShellIntegration.h"
-#include "mainframe/MainFrame.h"
-#include "resources/EditorResources.h"
-#include "resources/resource.h"
+#include "Editor/app/StartupOrder.h"
+#include "Editor/app/DocumentTemplate.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/app/ShellIntegration.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/resources/EditorResources.h"
+#include "Editor/resources/resource.h"
 
 CEditorApp theApp __attribute__((init_priority(QUILLABY_INIT_APPLICATION)));
 

@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "Editor/app/ProgramIcon.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,8 +9,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "resources/resource.h"
-#include "ribbon/ToolBarImages.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 namespace {
 

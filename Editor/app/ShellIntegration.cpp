@@ -1,17 +1,17 @@
-#include "app/ShellIntegration.h"
+#include "Editor/app/ShellIntegration.h"
 
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
-#include "app/ProgramIcon.h"
-#include "app/WinAppEx.h"
+#include "Editor/app/ProgramIcon.h"
+#include "platform/framework/app/WinAppEx.h"
 #include "buildsupport/WorkFolders.h"
-#include "os/ModulePath.h"
-#include "scintilla/ScintillaWindowClass.h"
-#include "shell/FileDropTarget.h"
-#include "shell/FileTypeRegistration.h"
-#include "shell/ShellOpen.h"
-#include "shell/SingleInstance.h"
+#include "platform/os/ModulePath.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
+#include "platform/shell/FileDropTarget.h"
+#include "platform/shell/FileTypeRegistration.h"
+#include "platform/shell/ShellOpen.h"
+#include "platform/shell/SingleInstance.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "compile/CompilerCommandLine.h"
+#include "Editor/compile/CompilerCommandLine.h"
 
 std::string QuoteCommandLineArgument(const std::string& argument)
 {

@@ -1,14 +1,14 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
 #include <wx/weakref.h>
 
 #include "buildsupport/BuildSupport.h"
-#include "compile/CompilerCommandLine.h"
-#include "compile/WorkFiles.h"
-#include "docview/MDIChildWndEx.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "shell/ShellOpen.h"
-#include "views/ScintillaView.h"
+#include "Editor/compile/CompilerCommandLine.h"
+#include "Editor/compile/WorkFiles.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "platform/shell/ShellOpen.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "compile/WorkFiles.h"
+#include "Editor/compile/WorkFiles.h"
 
 #include "buildsupport/PathHelpers.h"
 #include "buildsupport/WorkFolders.h"

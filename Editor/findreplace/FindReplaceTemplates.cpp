@@ -1,10 +1,10 @@
-#include "findreplace/FindReplaceTemplates.h"
+#include "Editor/findreplace/FindReplaceTemplates.h"
 
 #include <algorithm>
 
-#include "findreplace/DialogTemplate.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
 
 #include <wx/checkbox.h>
 
-#include "findreplace/FindReplaceTemplates.h"
+#include "Editor/findreplace/FindReplaceTemplates.h"
 
 wxBEGIN_EVENT_TABLE(CScintillaFindReplaceDlg, CFindReplaceDialog)
     EVT_CHECKBOX(IDC_REGULAR_EXPRESSION, CScintillaFindReplaceDlg::OnRegularExpressionEvent)

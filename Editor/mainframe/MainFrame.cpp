@@ -1,10 +1,10 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
-#include "app/EditorApp.h"
-#include "app/Resources.h"
-#include "app/ShellIntegration.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/app/ShellIntegration.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The content of the ribbon: application button and menu, the category
 // "&Home" with its panels, the tab-row elements and the quick access commands.
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "output/HtmlCtrl.h"
+#include "Editor/output/HtmlCtrl.h"
 
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
-#include "core/MessageBox.h"
-#include "findreplace/Beep.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/findreplace/Beep.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
 #include <wx/icon.h>
 #include <wx/settings.h>
 
-#include "app/EditorApp.h"
-#include "app/Resources.h"
-#include "resources/resource.h"
-#include "ribbon/ToolBarImages.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 bool CMainFrame::CreateOutputPane()
 {

@@ -1,14 +1,14 @@
-#include "output/OutputWnd.h"
+#include "Editor/output/OutputWnd.h"
 
 #include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "app/Resources.h"
-#include "core/PendingEvents.h"
-#include "output/PageWait.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/core/PendingEvents.h"
+#include "Editor/output/PageWait.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "output/PageWait.h"
+#include "Editor/output/PageWait.h"
 
 int WaitForPage(const PageWaitSteps& steps, int maxPasses)
 {

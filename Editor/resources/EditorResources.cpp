@@ -1,12 +1,12 @@
-#include "resources/EditorResources.h"
+#include "Editor/resources/EditorResources.h"
 
 #include <span>
 #include <vector>
 
 #include <wx/bitmap.h>
 
-#include "app/Resources.h"
-#include "ribbon/ToolBarImages.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 namespace editor_resources {
 std::span<const resources::StringEntry> StringTable();

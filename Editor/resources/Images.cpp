@@ -13,7 +13,7 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
-#include "resources/resource.h"
+#include "Editor/resources/resource.h"
 
 namespace editor_resources {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <wx/defs.h>
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
 namespace editor_resources {
 

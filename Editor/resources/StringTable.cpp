@@ -2,8 +2,8 @@
 // prompt\ntooltip title") and messages, by identifier.
 #include <span>
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
 namespace editor_resources {
 

@@ -1,6 +1,6 @@
-#include "scintilla/LexerCatalogue.h"
+#include "Editor/scintilla/LexerCatalogue.h"
 
-#include "app/StartupOrder.h"
+#include "Editor/app/StartupOrder.h"
 
 LexerCatalogue::LexerCatalogue() : m_linked(true) {}
 

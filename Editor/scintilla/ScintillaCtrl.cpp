@@ -1,10 +1,10 @@
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 #include <stdexcept>
 
 #include <wx/stc/stc.h>
 
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScintillaCtrl, CWnd);
 

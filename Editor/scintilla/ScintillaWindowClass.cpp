@@ -1,8 +1,8 @@
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
 #include <wx/stc/stc.h>
 
-#include "core/WindowClasses.h"
+#include "platform/framework/core/WindowClasses.h"
 
 BOOL RegisterScintillaWindowClass()
 {

@@ -2,7 +2,7 @@
 // start-up before any editor view is made.
 #pragma once
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 inline constexpr const char* kScintillaWindowClass = "scintilla";
 

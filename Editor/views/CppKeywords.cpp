@@ -1,4 +1,4 @@
-#include "views/CppKeywords.h"
+#include "Editor/views/CppKeywords.h"
 
 // 75 words, single blanks, one blank after the last word.
 const char* const CppKeywords =

@@ -1,11 +1,11 @@
-#include "views/EditorView.h"
+#include "Editor/views/EditorView.h"
 
 #include <string>
 
 #include <wx/event.h>
 
-#include "core/CommandIds.h"
-#include "views/CppKeywords.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/views/CppKeywords.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditorView, CScintillaView);
 

@@ -1,7 +1,7 @@
-#include "views/FindReplaceState.h"
+#include "Editor/views/FindReplaceState.h"
 
-#include "app/StartupOrder.h"
-#include "core/RegisteredMessages.h"
+#include "Editor/app/StartupOrder.h"
+#include "platform/framework/core/RegisteredMessages.h"
 
 FindReplaceStateRecord FindReplaceState __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_STATE)));
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CScintillaFindReplaceDlg;
 

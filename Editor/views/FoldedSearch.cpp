@@ -1,8 +1,8 @@
-#include "views/FoldedSearch.h"
+#include "Editor/views/FoldedSearch.h"
 
 #include <cstring>
 
-#include "os/CaseFold.h"
+#include "platform/os/CaseFold.h"
 
 namespace {
 

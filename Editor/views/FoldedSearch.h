@@ -3,7 +3,7 @@
 // so "été" would never find "ÉTÉ" in UTF-8 text.
 #pragma once
 
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 // SCI_FINDTEXT with the given search flags over find.chrg (backwards when
 // cpMin > cpMax); fills find.chrgText and gives the match's start, or -1.

@@ -8,7 +8,7 @@
 
 #include <wx/event.h>
 
-#include "views/ScintillaView.h"
+#include "Editor/views/ScintillaView.h"
 
 // A notification that carries the component's record (a wxStyledTextEvent).
 struct NotificationRoute {

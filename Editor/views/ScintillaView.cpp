@@ -1,14 +1,14 @@
 // The view's window: creation of the control, sizing, focus, painting,
 // activation and destruction with the shared find dialog.
-#include "views/ScintillaView.h"
+#include "Editor/views/ScintillaView.h"
 
 #include <wx/event.h>
 
-#include "core/CommandIds.h"
-#include "core/Locale.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "views/FindReplaceState.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/Locale.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "Editor/views/FindReplaceState.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScintillaView, CView);
 

@@ -2,8 +2,8 @@
 // does nothing, whichever way it arrives.
 #include <wx/event.h>
 
-#include "views/FindReplaceState.h"
-#include "views/ScintillaView.h"
+#include "Editor/views/FindReplaceState.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 

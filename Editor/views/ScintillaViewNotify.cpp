@@ -5,7 +5,7 @@
 
 #include <wx/stc/stc.h>
 
-#include "views/NotificationRoutes.h"
+#include "Editor/views/NotificationRoutes.h"
 
 std::span<const NotificationRoute> NotificationRoutes()
 {

@@ -5,19 +5,19 @@
 
 #include <wx/event.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "print/DC.h"
-#include "print/LocalDateTime.h"
-#include "print/MarginUnits.h"
-#include "print/PageSetupDialog.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrinterSettings.h"
-#include "resources/resource.h"
-#include "views/ScintillaView.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "platform/framework/print/MarginUnits.h"
+#include "platform/framework/print/PageSetupDialog.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "Editor/resources/resource.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 

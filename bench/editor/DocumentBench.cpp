@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "EditorBenchHost.h"
-#include "docview/DocTemplate.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "EditorBenchHost.h"
-#include "app/EditorApp.h"
-#include "app/ShellIntegration.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "Editor/app/EditorApp.h"
+#include "Editor/app/ShellIntegration.h"
 #include "buildsupport/BuildSupport.h"
 #include "buildsupport/WorkFolders.h"
-#include "compile/CompilerCommandLine.h"
-#include "mainframe/MainFrame.h"
-#include "output/OutputWnd.h"
-#include "resources/resource.h"
+#include "Editor/compile/CompilerCommandLine.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/output/OutputWnd.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

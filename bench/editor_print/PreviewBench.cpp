@@ -7,12 +7,12 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include "EditorBenchHost.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrintPreview.h"
-#include "print/ViewPrintout.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/ViewPrintout.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "EditorBenchHost.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

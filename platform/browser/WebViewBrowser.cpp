@@ -3,7 +3,7 @@
 // JavaScript engine and the GL stack stay out of the program's start.
 #include <wx/webview.h>
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
 namespace {
 

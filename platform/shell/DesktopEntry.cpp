@@ -1,4 +1,4 @@
-#include "shell/DesktopEntry.h"
+#include "platform/shell/DesktopEntry.h"
 
 #include <sstream>
 

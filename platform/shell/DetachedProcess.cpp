@@ -1,11 +1,11 @@
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DetachedProcess.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
 
-#include "os/Process.h"
+#include "platform/os/Process.h"
 
 namespace quillaby::shell {
 

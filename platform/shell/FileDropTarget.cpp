@@ -1,4 +1,4 @@
-#include "shell/FileDropTarget.h"
+#include "platform/shell/FileDropTarget.h"
 
 #include <wx/window.h>
 

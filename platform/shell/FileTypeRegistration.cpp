@@ -1,7 +1,7 @@
-#include "shell/FileTypeRegistration.h"
+#include "platform/shell/FileTypeRegistration.h"
 
-#include "shell/DesktopEntry.h"
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/DetachedProcess.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

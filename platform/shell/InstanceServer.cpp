@@ -1,6 +1,6 @@
-#include "shell/InstanceServer.h"
+#include "platform/shell/InstanceServer.h"
 
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <sys/stat.h>
 #include <sys/un.h>

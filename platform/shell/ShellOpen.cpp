@@ -1,6 +1,6 @@
-#include "shell/ShellOpen.h"
+#include "platform/shell/ShellOpen.h"
 
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DetachedProcess.h"
 
 namespace quillaby::shell {
 

@@ -1,7 +1,7 @@
-#include "shell/SingleInstance.h"
+#include "platform/shell/SingleInstance.h"
 
-#include "shell/InstanceServer.h"
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceServer.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <wx/app.h>
 

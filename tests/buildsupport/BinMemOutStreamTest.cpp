@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 #include "buildsupport/StreamFunctions.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EnvironmentGuard.h"
-#include "FixtureSupport.h"
+#include "tests/buildsupport/EnvironmentGuard.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 
 namespace {
 

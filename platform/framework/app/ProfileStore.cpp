@@ -1,4 +1,4 @@
-#include "app/ProfileStore.h"
+#include "platform/framework/app/ProfileStore.h"
 
 #include <cerrno>
 #include <cstdlib>

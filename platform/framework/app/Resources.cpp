@@ -1,4 +1,4 @@
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
 #include <map>
 

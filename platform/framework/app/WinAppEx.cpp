@@ -1,4 +1,4 @@
-#include "app/WinAppEx.h"
+#include "platform/framework/app/WinAppEx.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +8,14 @@
 #include <wx/filename.h>
 #include <wx/printdlg.h>
 
-#include "app/ProfileStore.h"
-#include "app/RecentFileList.h"
-#include "app/Resources.h"
-#include "core/CommandIds.h"
-#include "docview/Adapters.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/ExactText.h"
+#include "platform/framework/core/ExactText.h"
 
 #include <wx/strconv.h>
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CFileException {
 public:

@@ -1,4 +1,4 @@
-#include "core/Locale.h"
+#include "platform/framework/core/Locale.h"
 
 #include <clocale>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "core/MessageBox.h"
+#include "platform/framework/core/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;

@@ -1,4 +1,4 @@
-#include "core/PendingEvents.h"
+#include "platform/framework/core/PendingEvents.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>

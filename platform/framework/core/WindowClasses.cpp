@@ -1,4 +1,4 @@
-#include "core/WindowClasses.h"
+#include "platform/framework/core/WindowClasses.h"
 
 #include <map>
 

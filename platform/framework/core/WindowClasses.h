@@ -7,7 +7,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 using WindowFactory = std::function<wxWindow*(wxWindow* parent, int id, const wxRect& rect, DWORD style)>;
 

@@ -1,10 +1,10 @@
-#include "core/Wnd.h"
+#include "platform/framework/core/Wnd.h"
 
 #include <unordered_map>
 
 #include <wx/window.h>
 
-#include "core/WindowClasses.h"
+#include "platform/framework/core/WindowClasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWnd, CCmdTarget);
 

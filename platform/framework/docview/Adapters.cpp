@@ -1,12 +1,12 @@
-#include "docview/Adapters.h"
+#include "platform/framework/docview/Adapters.h"
 
 #include <wx/sizer.h>
 
-#include "core/MessageBox.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
 
 // ---- documents ---------------------------------------------------------
 

@@ -1,12 +1,12 @@
-#include "docview/DocTemplate.h"
+#include "platform/framework/docview/DocTemplate.h"
 
 #include <wx/wx.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/filename.h>
 
-#include "docview/Adapters.h"
-#include "docview/Document.h"
-#include "docview/View.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/View.h"
 
 namespace {
 

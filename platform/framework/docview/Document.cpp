@@ -1,15 +1,15 @@
-#include "docview/Document.h"
+#include "platform/framework/docview/Document.h"
 
 #include <cerrno>
 
 #include <wx/filename.h>
 
-#include "core/MessageBox.h"
-#include "core/WaitCursor.h"
-#include "docview/Adapters.h"
-#include "docview/DocTemplate.h"
-#include "docview/SafeSaveFile.h"
-#include "docview/View.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/core/WaitCursor.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/SafeSaveFile.h"
+#include "platform/framework/docview/View.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDocument, CCmdTarget);
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/Archive.h"
-#include "core/CmdTarget.h"
-#include "docview/Position.h"
+#include "platform/framework/core/Archive.h"
+#include "platform/framework/core/CmdTarget.h"
+#include "platform/framework/docview/Position.h"
 
 class wxDocument;
 class CView;

@@ -8,7 +8,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CView;
 class CDocument;

@@ -1,4 +1,4 @@
-#include "docview/SafeSaveFile.h"
+#include "platform/framework/docview/SafeSaveFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/FileAttributes.h"
-#include "os/FileIdentity.h"
+#include "platform/framework/core/FileAttributes.h"
+#include "platform/os/FileIdentity.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/File.h"
+#include "platform/framework/core/File.h"
 
 class SafeSaveFile {
 public:

@@ -4,8 +4,8 @@
 // the child frame asks before itself; the document is asked after the view.
 #pragma once
 
-#include "core/Archive.h"
-#include "core/Wnd.h"
+#include "platform/framework/core/Archive.h"
+#include "platform/framework/core/Wnd.h"
 
 class wxView;
 class wxCommandEvent;

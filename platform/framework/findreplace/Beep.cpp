@@ -1,4 +1,4 @@
-#include "findreplace/Beep.h"
+#include "platform/framework/findreplace/Beep.h"
 
 #include <wx/utils.h>
 

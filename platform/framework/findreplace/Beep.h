@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 constexpr UINT MB_ICONHAND = 0x0010;
 

@@ -1,4 +1,4 @@
-#include "findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

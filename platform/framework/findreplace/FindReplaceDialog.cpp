@@ -1,4 +1,4 @@
-#include "findreplace/FindReplaceDialog.h"
+#include "platform/framework/findreplace/FindReplaceDialog.h"
 
 #include <cstring>
 
@@ -7,12 +7,12 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "findreplace/DialogTemplate.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/SystemFindReplaceTemplates.h"
-#include "core/ExactText.h"
-#include "core/RegisteredMessages.h"
-#include "core/Wnd.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/core/ExactText.h"
+#include "platform/framework/core/RegisteredMessages.h"
+#include "platform/framework/core/Wnd.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
 
-#include "findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
 
 namespace {
 

@@ -2,6 +2,6 @@
 // The find and replace dialog layouts that the dialog uses when its owner
 // enables no template of its own.
 
-#include "findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
 
 const DialogTemplate* SystemFindReplaceTemplate(int templateId);

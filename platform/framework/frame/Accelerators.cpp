@@ -1,4 +1,4 @@
-#include "frame/Accelerators.h"
+#include "platform/framework/frame/Accelerators.h"
 
 #include <vector>
 

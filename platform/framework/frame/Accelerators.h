@@ -3,6 +3,6 @@
 
 #include <wx/accel.h>
 
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
 wxAcceleratorTable BuildAcceleratorTable(const resources::AcceleratorResource& table);

@@ -1,4 +1,4 @@
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,17 +8,17 @@
 #include <wx/display.h>
 #include <wx/iconbndl.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "core/CommandIds.h"
-#include "frame/Accelerators.h"
-#include "frame/AutoColourTabArt.h"
-#include "looks/VisualManager.h"
-#include "pane/DockablePane.h"
-#include "ribbon/ToolBarImages.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonStatusBar.h"
-#include "windows/WindowsManagerDialog.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/frame/Accelerators.h"
+#include "platform/framework/frame/AutoColourTabArt.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/pane/DockablePane.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonStatusBar.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "html/BrowserModule.h"
+#include "platform/framework/html/BrowserModule.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "html/WebExtensionPrefix.h"
-#include "os/ModulePath.h"
+#include "platform/framework/html/WebExtensionPrefix.h"
+#include "platform/os/ModulePath.h"
 
 namespace quillaby::html {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
 namespace quillaby::html {
 

@@ -1,6 +1,6 @@
-#include "framework/html/HtmlView.h"
+#include "platform/framework/html/HtmlView.h"
 
-#include "framework/html/BrowserModule.h"
+#include "platform/framework/html/BrowserModule.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>

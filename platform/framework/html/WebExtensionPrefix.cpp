@@ -1,4 +1,4 @@
-#include "framework/html/WebExtensionPrefix.h"
+#include "platform/framework/html/WebExtensionPrefix.h"
 
 #include <wx/utils.h>
 #include <wx/version.h>

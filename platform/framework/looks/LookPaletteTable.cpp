@@ -1,4 +1,4 @@
-#include "looks/LookPaletteTable.h"
+#include "platform/framework/looks/LookPaletteTable.h"
 
 #include <wx/aui/framemanager.h>
 

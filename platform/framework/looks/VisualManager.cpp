@@ -1,4 +1,4 @@
-#include "looks/VisualManager.h"
+#include "platform/framework/looks/VisualManager.h"
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
 
-#include "looks/LookPaletteTable.h"
+#include "platform/framework/looks/LookPaletteTable.h"
 
 namespace {
 

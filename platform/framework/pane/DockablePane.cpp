@@ -1,8 +1,8 @@
-#include "pane/DockablePane.h"
+#include "platform/framework/pane/DockablePane.h"
 
 #include <wx/button.h>
 
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 CDockablePane::CDockablePane() = default;
 

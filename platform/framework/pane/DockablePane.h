@@ -9,7 +9,7 @@
 #include <wx/icon.h>
 #include <wx/panel.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CMDIFrameWndEx;
 

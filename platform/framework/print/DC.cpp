@@ -1,4 +1,4 @@
-#include "print/DC.h"
+#include "platform/framework/print/DC.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Rect.h"
-#include "core/WinTypes.h"
+#include "platform/framework/core/Rect.h"
+#include "platform/framework/core/WinTypes.h"
 
 class wxDC;
 class wxMemoryDC;

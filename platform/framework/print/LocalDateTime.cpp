@@ -1,4 +1,4 @@
-#include "print/LocalDateTime.h"
+#include "platform/framework/print/LocalDateTime.h"
 
 #include <clocale>
 #include <locale.h>

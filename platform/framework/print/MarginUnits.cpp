@@ -1,4 +1,4 @@
-#include "print/MarginUnits.h"
+#include "platform/framework/print/MarginUnits.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "print/PageSetupDialog.h"
+#include "platform/framework/print/PageSetupDialog.h"
 
 #include <wx/cmndata.h>
 #include <wx/generic/prntdlgg.h>
 
-#include "core/MessageBox.h"
-#include "print/MarginUnits.h"
-#include "print/PrinterSettings.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/print/MarginUnits.h"
+#include "platform/framework/print/PrinterSettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/PrintInfo.h"
+#include "platform/framework/print/PrintInfo.h"
 
 #include <wx/cmndata.h>
 

@@ -1,17 +1,17 @@
-#include "print/PrintJob.h"
+#include "platform/framework/print/PrintJob.h"
 
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
-#include "core/CommandIds.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
-#include "print/PrintInfo.h"
-#include "print/PrintService.h"
-#include "print/PrinterSettings.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintService.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CView;
 class CPrintInfo;

@@ -1,4 +1,4 @@
-#include "print/PrintPreview.h"
+#include "platform/framework/print/PrintPreview.h"
 
 #include <algorithm>
 #include <map>
@@ -9,18 +9,18 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
-#include "app/WinAppEx.h"
+#include "platform/framework/app/WinAppEx.h"
 
-#include "core/CommandIds.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrintService.h"
-#include "print/PrinterSettings.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintService.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 void PrintViewDocumentFromPreview(CView* view);
 

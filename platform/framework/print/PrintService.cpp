@@ -1,4 +1,4 @@
-#include "print/PrintService.h"
+#include "platform/framework/print/PrintService.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "print/PrinterMargins.h"
+#include "platform/framework/print/PrinterMargins.h"
 
 #include <cups/cups.h>
 
-#include "print/PrintService.h"
+#include "platform/framework/print/PrintService.h"
 
 PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredthsMm, int heightHundredthsMm)
 {

@@ -1,4 +1,4 @@
-#include "print/PrinterSettings.h"
+#include "platform/framework/print/PrinterSettings.h"
 
 #include <wx/cmndata.h>
 

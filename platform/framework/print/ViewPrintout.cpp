@@ -1,4 +1,4 @@
-#include "print/ViewPrintout.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <wx/print.h>
 #include <wx/weakref.h>
 
-#include "print/DC.h"
-#include "print/PrintInfo.h"
-#include "print/PrinterMargins.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrinterMargins.h"
 
 class CView;
 class wxGCDC;

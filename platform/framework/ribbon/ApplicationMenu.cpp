@@ -1,4 +1,4 @@
-#include "ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
 
 #include <wx/filename.h>
 #include <wx/panel.h>
@@ -6,13 +6,13 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "looks/VisualManager.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonCategory.h"
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 CRibbonApplicationMenu::CRibbonApplicationMenu(CMFCRibbonBar* ribbon, const CMFCRibbonMainPanel& panel,
                                                const std::vector<std::string>& recentFiles, const LookPalette& palette)

@@ -1,8 +1,8 @@
-#include "ribbon/ResourceMenu.h"
+#include "platform/framework/ribbon/ResourceMenu.h"
 
 #include <vector>
 
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonBar.h"
 
 #include <algorithm>
 
@@ -13,15 +13,15 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 
-#include "app/ProfileStore.h"
-#include "app/RecentFileList.h"
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "looks/VisualManager.h"
-#include "ribbon/ApplicationMenu.h"
-#include "ribbon/RibbonCommandButton.h"
-#include "ribbon/ResourceMenu.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
+#include "platform/framework/ribbon/ResourceMenu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 #include <cctype>
 

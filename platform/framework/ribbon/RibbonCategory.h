@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ribbon/RibbonElements.h"
-#include "ribbon/ToolBarImages.h"
+#include "platform/framework/ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 class CMFCRibbonPanel {
 public:

@@ -1,9 +1,9 @@
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 CRibbonCommandButton::CRibbonCommandButton(wxWindow* parent, unsigned commandId, const std::string& label,
                                            const wxBitmap& picture, const wxSize& size, Shape shape)

@@ -1,6 +1,6 @@
-#include "ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/RibbonElements.h"
 
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 CMFCRibbonBaseElement::CMFCRibbonBaseElement(unsigned id, const std::string& text) : m_id(id)
 {

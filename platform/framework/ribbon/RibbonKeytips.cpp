@@ -1,4 +1,4 @@
-#include "ribbon/RibbonKeytips.h"
+#include "platform/framework/ribbon/RibbonKeytips.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,11 +11,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/Resources.h"
-#include "ribbon/ApplicationMenu.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonCategory.h"
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // Compile.
 #include <wx/uiaction.h>
 
-#include "StartedEditor.h"
-#include "SimulatedInput.h"
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/SimulatedInput.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

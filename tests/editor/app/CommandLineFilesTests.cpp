@@ -1,12 +1,12 @@
 // Several files named at start (the desktop passes every selected file):
 // each opens, in order, in this start and through the hand-over of a later
 // start of the real program to this running one.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <wx/docview.h>
 
-#include "ChildRun.h"
-#include "shell/SingleInstance.h"
+#include "tests/editor/support/ChildRun.h"
+#include "platform/shell/SingleInstance.h"
 
 namespace {
 

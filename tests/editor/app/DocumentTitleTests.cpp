@@ -1,12 +1,12 @@
 // The names of documents as the window shows them: new scripts are
 // "Unnamed1", "Unnamed2", ... in their tab and in the main window's caption;
 // an opened or saved script shows its file name.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
 
 namespace {
 

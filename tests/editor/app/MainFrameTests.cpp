@@ -9,11 +9,11 @@
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
-#include "StartedEditor.h"
-#include "frame/AutoColourTabArt.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
-#include "windows/WindowsManagerDialog.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "platform/framework/frame/AutoColourTabArt.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
 
 using MainFrame = StartedEditor;
 

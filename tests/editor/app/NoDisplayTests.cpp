@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <wx/docview.h>
 #include <wx/panel.h>
 
-#include "EventPump.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "pane/DockablePane.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/pane/DockablePane.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The recent-file list: at most eight, newest first, as "File1".."File8".
-#include "StartedEditor.h"
-#include "app/RecentFileList.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "platform/framework/app/RecentFileList.h"
 
 using RecentFiles = StartedEditor;
 

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ChildRun.h"
-#include "app/ProfileStore.h"
+#include "tests/editor/support/ChildRun.h"
+#include "platform/framework/app/ProfileStore.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
-#include "app/ProfileStore.h"
-#include "EventPump.h"
-#include "core/MessageBox.h"
-#include "mainframe/MainFrame.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/core/MessageBox.h"
+#include "Editor/mainframe/MainFrame.h"
 
 class StartedEditor : public ::testing::Test {
 protected:

@@ -1,13 +1,13 @@
 // The start of the program: settings written at the first start, the stored
 // visual style, the document it opens, and damaged settings.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <cctype>
 
 #include <wx/docview.h>
-#include "app/RecentFileList.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 

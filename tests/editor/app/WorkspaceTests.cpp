@@ -1,15 +1,15 @@
 // The workspace of the main frame as the user leaves it: saved when the
 // frame really closes, the auto-hidden output pane and the window's place
 // restored at the next start, the program icon on the window.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <cstdio>
 
 #include <wx/display.h>
 #include <wx/stc/stc.h>
 
-#include "resources/resource.h"
-#include "shell/FileTypeRegistration.h"
+#include "Editor/resources/resource.h"
+#include "platform/shell/FileTypeRegistration.h"
 
 namespace {
 

@@ -21,17 +21,17 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "findreplace/Beep.h"
-#include "mainframe/MainFrame.h"
-#include "resources/resource.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/ScintillaView.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/findreplace/Beep.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/resources/resource.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/ScintillaView.h"
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
 #include "buildsupport/WorkFolders.h"
 
 class CompileFixture : public ::testing::Test {

@@ -2,12 +2,12 @@
 // this test's settings and work folder: every run makes its own work-file
 // name, and a program folder with blanks in its path still reaches the
 // compiler beside the program.
-#include "CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <cstring>
 #include <regex>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The Compile command along its road: work files, the compiler's one
 // argument, the result page, the status text and the desktop's "open".
-#include "CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <regex>
 

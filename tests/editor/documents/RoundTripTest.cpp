@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
 
-#include "DirectCallCounter.h"
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/DirectCallCounter.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

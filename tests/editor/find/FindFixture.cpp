@@ -1,8 +1,8 @@
-#include "FindFixture.h"
+#include "tests/editor/find/FindFixture.h"
 
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
 
 void FindFixture::SetUp()
 {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "EditorFixture.h"
-#include "findreplace/Beep.h"
-#include "scintilla/ScintillaCtrl.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "platform/framework/findreplace/Beep.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 class CScintillaView;
 

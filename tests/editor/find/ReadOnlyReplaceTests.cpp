@@ -6,13 +6,13 @@
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 
-#include "FindFixture.h"
-#include "documents/EditorDoc.h"
-#include "MainLoop.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "tests/editor/support/MainLoop.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
 
 namespace {
 

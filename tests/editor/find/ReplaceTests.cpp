@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "FindFixture.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
 
 namespace {
 

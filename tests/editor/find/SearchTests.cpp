@@ -1,9 +1,9 @@
 // Searching from the selection: direction, overlap, no wrap-around, options.
 #include <ostream>
 
-#include "FindFixture.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The "app:" filter of the result-page control and the bounded page wait.
 #include <gtest/gtest.h>
 
-#include "output/HtmlCtrl.h"
-#include "output/PageWait.h"
+#include "Editor/output/HtmlCtrl.h"
+#include "Editor/output/PageWait.h"
 
 TEST(AppCommandPrefix, IsComparedOverFourBytesWithoutLetterCase)
 {

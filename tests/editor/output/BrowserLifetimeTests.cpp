@@ -9,8 +9,8 @@
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
-#include "EventPump.h"
-#include "output/HtmlCtrl.h"
+#include "tests/editor/support/EventPump.h"
+#include "Editor/output/HtmlCtrl.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include <cstdlib>
 
-#include "ChildRun.h"
-#include "EventPump.h"
-#include "html/BrowserWidget.h"
-#include "output/HtmlCtrl.h"
+#include "tests/editor/support/ChildRun.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/html/BrowserWidget.h"
+#include "Editor/output/HtmlCtrl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Links of a real result page clicked in the running Editor: "app:" links
 // run their command and leave the page; other links are followed.
-#include "../compile/CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>

@@ -10,15 +10,15 @@
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
-#include "PrintFixture.h"
-#include "ScreenshotFolder.h"
-#include "app/WinAppEx.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/PrintPreview.h"
-#include "print/PrintService.h"
-#include "views/EditorView.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "tests/editor/support/ScreenshotFolder.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/PrintService.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

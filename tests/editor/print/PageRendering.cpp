@@ -1,8 +1,8 @@
-#include "PageRendering.h"
+#include "tests/editor/print/PageRendering.h"
 
 #include <wx/dcmemory.h>
 
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
 
 namespace {
 

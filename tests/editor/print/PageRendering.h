@@ -8,9 +8,9 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "print/DC.h"
-#include "print/PrintInfo.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 class CView;
 

@@ -2,11 +2,11 @@
 // there are, where they begin, their header and footer, and the margins.
 #include <string>
 
-#include "PrintFixture.h"
-#include "documents/EditorDoc.h"
-#include "print/LocalDateTime.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // for; the last page becomes known when the text's end has been laid out.
 #include <wx/prntbase.h>
 
-#include "MainLoop.h"
-#include "PrintFixture.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/PrintInfo.h"
-#include "print/PrintPreview.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/MainLoop.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "PrintFixture.h"
+#include "tests/editor/print/PrintFixture.h"
 
 #include <wx/dcmemory.h>
 
-#include "documents/EditorDoc.h"
-#include "print/ViewPrintout.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/ViewPrintout.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
 
 CEditorDoc* PrintFixture::Script(const std::string& text)
 {

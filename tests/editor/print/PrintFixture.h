@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "EditorFixture.h"
-#include "PageRendering.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "tests/editor/print/PageRendering.h"
 
 class PrintFixture : public EditorFixture {
 protected:

@@ -10,19 +10,19 @@
 
 #include <wx/timer.h>
 
-#include "ChildRun.h"
-#include "PrintFixture.h"
-#include "PrintedPdf.h"
-#include "ScreenshotFolder.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/LocalDateTime.h"
-#include "print/PrintJob.h"
-#include "print/PrintPreview.h"
-#include "print/PrinterMargins.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/ChildRun.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "tests/editor/print/PrintedPdf.h"
+#include "tests/editor/support/ScreenshotFolder.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/PrinterMargins.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

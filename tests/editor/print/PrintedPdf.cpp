@@ -1,4 +1,4 @@
-#include "PrintedPdf.h"
+#include "tests/editor/print/PrintedPdf.h"
 
 #include <chrono>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include <wx/toplevel.h>
 
-#include "windows/WindowsManagerDialog.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
 
 inline std::function<bool()> CancelWindowsDialog(bool& shown)
 {

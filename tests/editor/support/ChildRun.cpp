@@ -1,6 +1,6 @@
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "buildsupport/WorkFolders.h"
-#include "os/ModulePath.h"
+#include "platform/os/ModulePath.h"
 
 extern char** environ;
 

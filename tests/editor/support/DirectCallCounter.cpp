@@ -1,4 +1,4 @@
-#include "DirectCallCounter.h"
+#include "tests/editor/support/DirectCallCounter.h"
 
 namespace {
 

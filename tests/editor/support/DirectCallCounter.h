@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 class DirectCallCounter {
 public:

@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
+#include "tests/editor/support/EditorFixture.h"
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,10 +11,10 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "core/MessageBox.h"
+#include "platform/framework/core/MessageBox.h"
 
 class CMultiDocTemplate;
 class CEditorDoc;

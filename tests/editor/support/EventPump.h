@@ -5,7 +5,7 @@
 
 #include <wx/app.h>
 
-#include "core/PendingEvents.h"
+#include "platform/framework/core/PendingEvents.h"
 
 inline void PumpEvents(int rounds = 5)
 {

@@ -8,7 +8,7 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
 namespace {
 

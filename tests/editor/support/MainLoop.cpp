@@ -1,4 +1,4 @@
-#include "MainLoop.h"
+#include "tests/editor/support/MainLoop.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
-#include "ScreenshotFolder.h"
+#include "tests/editor/support/ScreenshotFolder.h"
 
 #include <sys/stat.h>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
 
 std::string ScreenshotFolder()
 {

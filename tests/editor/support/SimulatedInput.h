@@ -11,7 +11,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
 
 // Records the commands that are sent, and keeps the listed ones from running
 // (printing, dialogs, closing), so that a test sees which command a key sent.

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
 
-#include "EditorFixture.h"
-#include "views/NotificationRoutes.h"
-#include "views/ScintillaView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/views/NotificationRoutes.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 

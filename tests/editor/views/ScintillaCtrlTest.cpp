@@ -7,10 +7,10 @@
 #include <wx/stc/stc.h>
 #include <wx/wx.h>
 
-#include "DirectCallCounter.h"
-#include "EditorFixture.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "scintilla/ScintillaWindowClass.h"
+#include "tests/editor/support/DirectCallCounter.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
 
 namespace {
 

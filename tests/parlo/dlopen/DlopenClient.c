@@ -1,7 +1,7 @@
 /* An outside program using libParlo.so the way a user of the library would:
  * load it at run time, look the export up by name and speak into a file.
  *   parlo_dlopen_client LIBRARY SCRATCH-FOLDER */
-#include "Parlo/include/parlo.h"
+#include "parlo.h"
 
 #include <dlfcn.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "WaveFileFixture.h"
+#include "tests/parlo/synth/WaveFileFixture.h"
 
 #include "Parlo/include/parlo.h"
 #include "Parlo/synth/SynthSpeakToWave.h"

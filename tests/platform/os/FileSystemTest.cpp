@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
-#include "os/Environment.h"
-#include "os/FileStatus.h"
-#include "os/Folder.h"
-#include "os/ModulePath.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
+#include "platform/os/Environment.h"
+#include "platform/os/FileStatus.h"
+#include "platform/os/Folder.h"
+#include "platform/os/ModulePath.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "os/FullPath.h"
+#include "platform/os/FullPath.h"
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 
 namespace {
 

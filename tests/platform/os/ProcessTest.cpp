@@ -1,4 +1,4 @@
-#include "os/Process.h"
+#include "platform/os/Process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 
 namespace {
 

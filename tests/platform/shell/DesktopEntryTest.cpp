@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/DesktopEntry.h"
-#include "shell/ShellOpen.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/ShellOpen.h"
 
 using namespace quillaby::shell;
 

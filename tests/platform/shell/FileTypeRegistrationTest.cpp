@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/DesktopEntry.h"
-#include "shell/FileTypeRegistration.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/FileTypeRegistration.h"
 
 using namespace quillaby::shell;
 

@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "shell/InstanceServer.h"
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceServer.h"
+#include "platform/shell/InstanceSocket.h"
 
 using namespace quillaby::shell;
 
