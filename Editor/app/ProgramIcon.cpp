@@ -12,6 +12,8 @@
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/ToolBarImages.h"
 
+namespace editor::app {
+
 namespace {
 
 constexpr int kIconSize = 48;
@@ -72,3 +74,5 @@ std::string StoreProgramIcon(const std::string& dataHome)
     }
     return path;
 }
+
+}  // namespace editor::app

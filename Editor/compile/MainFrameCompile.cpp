@@ -62,13 +62,13 @@ void CMainFrame::OnCompile()
     CBinMemOutStream resultStream;
     if (workFileBaseName.empty())
         workFileBaseName = CreateUniqueName();
-    const WorkFiles files = MakeWorkFiles(workFileBaseName);
+    const editor::compile::WorkFiles files = editor::compile::MakeWorkFiles(workFileBaseName);
 
     try {
         CBinMemOutStream scriptStream;
         scriptStream.Write(reinterpret_cast<const unsigned char*>(script.data()), static_cast<int>(script.size()));
         SaveStreamToFile(files.script, scriptStream);
-        ExecuteAndWait(CompilerCommandLine(GetProgramFolder(), files.script));
+        ExecuteAndWait(editor::compile::CompilerCommandLine(GetProgramFolder(), files.script));
     } catch (...) {
         WriteErrorPage(files.resultPage, resultStream);
     }
@@ -82,5 +82,5 @@ void CMainFrame::OnCompile()
 
     ShowStatus(m_statusPane, "Ready");
     if (FileExists(files.compiledResult))
-        quillaby::shell::ShellOpen(files.compiledResult);
+        platform::shell::ShellOpen(files.compiledResult);
 }

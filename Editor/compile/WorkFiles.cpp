@@ -3,6 +3,8 @@
 #include "buildsupport/PathHelpers.h"
 #include "buildsupport/WorkFolders.h"
 
+namespace editor::compile {
+
 WorkFiles MakeWorkFiles(const std::string& baseName)
 {
     WorkFiles files;
@@ -12,3 +14,5 @@ WorkFiles MakeWorkFiles(const std::string& baseName)
     files.resultPage = GetTempWorkFolder() + ChangeFileExt(GetFileName(files.script), ".html");
     return files;
 }
+
+}  // namespace editor::compile

@@ -6,6 +6,13 @@
 #include "platform/framework/findreplace/FindReplaceDialogIds.h"
 #include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
 
+namespace editor::findreplace {
+
+using platform::findreplace::DialogControl;
+using platform::findreplace::DialogControlKind;
+using platform::findreplace::DialogTemplate;
+using platform::findreplace::SystemFindReplaceTemplate;
+
 namespace {
 
 // The standard layout under the program's own id, with the regular
@@ -34,3 +41,5 @@ const DialogTemplate* ProgramDialogTemplate(int templateId)
         return &replaceTemplate;
     return nullptr;
 }
+
+}  // namespace editor::findreplace

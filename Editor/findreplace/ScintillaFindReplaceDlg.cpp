@@ -15,7 +15,7 @@ CScintillaFindReplaceDlg::~CScintillaFindReplaceDlg() = default;
 bool CScintillaFindReplaceDlg::Create(bool findDialogOnly, const char* findWhat, const char* replaceWith,
                                       unsigned long flags, wxWindow* parentWnd)
 {
-    m_fr.hInstance = &ProgramDialogTemplate;
+    m_fr.hInstance = &editor::findreplace::ProgramDialogTemplate;
     m_fr.Flags |= FR_ENABLETEMPLATE;
     m_fr.lpTemplateName = findDialogOnly ? IDD_FIND_TEMPLATE : IDD_REPLACE_TEMPLATE;
     return CFindReplaceDialog::Create(findDialogOnly, findWhat, replaceWith, flags, parentWnd);

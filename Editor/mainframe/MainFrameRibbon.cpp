@@ -9,7 +9,7 @@ namespace {
 
 std::string Text(unsigned id)
 {
-    return resources::LoadString(id);  // a missing string gives an empty label
+    return platform::app::LoadString(id);  // a missing string gives an empty label
 }
 
 }  // namespace

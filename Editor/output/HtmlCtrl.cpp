@@ -64,7 +64,7 @@ void CHtmlCtrl::RunAppCommand(const std::string& command)
     } else if (command == "Beep") {
         MessageBeep(MB_ICONINFORMATION);
     } else {
-        ShowMessageBox(command, "Unexpected Command", MB_ICONQUESTION | MB_OK);
+        platform::core::ShowMessageBox(command, "Unexpected Command", MB_ICONQUESTION | MB_OK);
     }
 }
 

@@ -10,8 +10,8 @@
 
 bool CMainFrame::CreateOutputPane()
 {
-    const std::string caption = resources::LoadString(IDS_OUTPUT_WND);
-    if (!m_outputPane.Create(caption, this, PaneRect{0, 0, 100, 100}, true, ID_VIEW_OUTPUTWND,
+    const std::string caption = platform::app::LoadString(IDS_OUTPUT_WND);
+    if (!m_outputPane.Create(caption, this, platform::pane::PaneRect{0, 0, 100, 100}, true, ID_VIEW_OUTPUTWND,
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI,
                              AFX_CBRS_REGULAR_TABS, AFX_DEFAULT_DOCKING_PANE_STYLE))
         return false;

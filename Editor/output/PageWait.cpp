@@ -1,5 +1,7 @@
 #include "Editor/output/PageWait.h"
 
+namespace editor::output {
+
 int WaitForPage(const PageWaitSteps& steps, int maxPasses)
 {
     for (int pass = 1; pass <= maxPasses; ++pass) {
@@ -10,3 +12,5 @@ int WaitForPage(const PageWaitSteps& steps, int maxPasses)
     }
     return maxPasses;
 }
+
+}  // namespace editor::output

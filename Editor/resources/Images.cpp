@@ -15,7 +15,7 @@
 
 #include "Editor/resources/resource.h"
 
-namespace editor_resources {
+namespace editor::resources {
 namespace {
 
 wxBitmap Transparent(const wxSize& size)
@@ -262,4 +262,4 @@ std::vector<wxBitmap> ImageStrip(unsigned resourceId, const wxSize& requested)
     }
 }
 
-}  // namespace editor_resources
+}  // namespace editor::resources

@@ -4,15 +4,20 @@
 
 #include "platform/framework/core/WindowClasses.h"
 
+namespace editor::scintilla {
+
 BOOL RegisterScintillaWindowClass()
 {
-    return RegisterWindowClass(kScintillaWindowClass, [](wxWindow* parent, int id, const wxRect& rect, DWORD) {
-        return static_cast<wxWindow*>(
-            new wxStyledTextCtrl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxWANTS_CHARS));
-    });
+    return platform::core::RegisterWindowClass(
+        kScintillaWindowClass, [](wxWindow* parent, int id, const wxRect& rect, DWORD) {
+            return static_cast<wxWindow*>(
+                new wxStyledTextCtrl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxWANTS_CHARS));
+        });
 }
 
 BOOL UnregisterScintillaWindowClass()
 {
-    return UnregisterWindowClass(kScintillaWindowClass);
+    return platform::core::UnregisterWindowClass(kScintillaWindowClass);
 }
+
+}  // namespace editor::scintilla

@@ -4,8 +4,12 @@
 
 #include "platform/framework/core/WinTypes.h"
 
+namespace editor::scintilla {
+
 inline constexpr const char* kScintillaWindowClass = "scintilla";
 
 // Registers the class; TRUE when it is registered afterwards.
 BOOL RegisterScintillaWindowClass();
 BOOL UnregisterScintillaWindowClass();
+
+}  // namespace editor::scintilla

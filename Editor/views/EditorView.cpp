@@ -98,7 +98,7 @@ void CEditorView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     m_scintilla.SetLexer(SCLEX_CPP);
-    m_scintilla.SetKeyWords(0, CppKeywords);
+    m_scintilla.SetKeyWords(0, editor::views::CppKeywords);
     DefineStyle(STYLE_DEFAULT, kBlack, "Verdana");
     m_scintilla.StyleClearAll();
 

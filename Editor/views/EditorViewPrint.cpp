@@ -17,5 +17,5 @@ void CEditorView::OnFilePrintPreviewEx(wxCommandEvent& event)
         return;
     }
     if (!AFXPrintPreview(this))
-        AfxMessageBox(resources::LoadString(AFX_IDP_COMMAND_FAILURE), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(platform::app::LoadString(AFX_IDP_COMMAND_FAILURE), MB_OK | MB_ICONEXCLAMATION);
 }

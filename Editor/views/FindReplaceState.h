@@ -8,6 +8,8 @@
 
 class CScintillaFindReplaceDlg;
 
+namespace editor::views {
+
 struct FindReplaceStateRecord {
     // The open find or replace dialog; not owned (the dialog frees itself).
     CScintillaFindReplaceDlg* dialog = nullptr;
@@ -34,3 +36,5 @@ private:
 extern FindReplaceStateRecord FindReplaceState;
 // The number of the registered message "commdlg_FindReplace".
 extern const RegisteredMessage FindReplaceMessage;
+
+}  // namespace editor::views

@@ -4,6 +4,8 @@
 
 #include "platform/os/CaseFold.h"
 
+namespace editor::views {
+
 namespace {
 
 struct Character {
@@ -132,3 +134,5 @@ long FindTextInRange(CScintillaCtrl& control, int searchFlags, Sci_TextToFind& f
     }
     return -1;
 }
+
+}  // namespace editor::views

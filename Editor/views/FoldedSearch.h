@@ -5,6 +5,8 @@
 
 #include "Editor/scintilla/ScintillaCtrl.h"
 
+namespace editor::views {
+
 // SCI_FINDTEXT with the given search flags over find.chrg (backwards when
 // cpMin > cpMax); fills find.chrgText and gives the match's start, or -1.
 // A plain search without SCFIND_MATCHCASE for a text with non-ASCII
@@ -15,3 +17,5 @@ long FindTextInRange(CScintillaCtrl& control, int searchFlags, Sci_TextToFind& f
 // True when FindTextInRange searches by itself rather than through the
 // component for these flags and this text.
 bool SearchesFolded(CScintillaCtrl& control, int searchFlags, const char* findText);
+
+}  // namespace editor::views

@@ -12,6 +12,10 @@
 #include "Editor/views/FoldedSearch.h"
 #include "Editor/views/ScintillaView.h"
 
+using editor::views::FindReplaceState;
+using editor::views::FindTextInRange;
+using editor::views::SearchesFolded;
+
 namespace {
 
 int SearchFlags(BOOL matchCase, BOOL wholeWord, BOOL regularExpression)

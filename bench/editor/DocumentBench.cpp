@@ -13,6 +13,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::bench {
+
 namespace {
 
 constexpr std::size_t kSize = 50u * 1024 * 1024;
@@ -121,7 +123,7 @@ BENCHMARK(BM_CpAndSync)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (!g_host.Start(argc, argv))
@@ -133,4 +135,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     g_host.Stop();
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

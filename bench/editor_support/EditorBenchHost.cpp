@@ -15,6 +15,8 @@
 #include "Editor/scintilla/ScintillaWindowClass.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::bench {
+
 void PumpEvents()
 {
     wxTheApp->ProcessPendingEvents();
@@ -29,7 +31,7 @@ bool EditorBenchHost::Start(int& argc, char** argv)
         wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return false;
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
 
     char folder[] = "/tmp/editor-bench-XXXXXX";
     if (!mkdtemp(folder))
@@ -92,3 +94,5 @@ void EditorBenchHost::CloseAllDiscarding()
     manager->CloseDocuments(true);
     PumpEvents();
 }
+
+}  // namespace editor::bench

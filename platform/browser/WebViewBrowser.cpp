@@ -7,9 +7,9 @@
 
 namespace {
 
-using quillaby::html::BrowserHandlers;
+using platform::html::BrowserHandlers;
 
-class WebViewBrowser final : public quillaby::html::BrowserWidget {
+class WebViewBrowser final : public platform::html::BrowserWidget {
 public:
     WebViewBrowser(wxWebView* view, const BrowserHandlers& handlers) : m_view(view), m_handlers(handlers)
     {
@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) quillaby::html::BrowserWidget*
+extern "C" __attribute__((visibility("default"))) platform::html::BrowserWidget*
 QuillabyCreateBrowser(wxWindow* parent, const BrowserHandlers& handlers, std::string* error)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {

@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 CFileDropTarget::CFileDropTarget(DroppedFilesHandler handler) : m_handler(std::move(handler)) {}
 
@@ -25,4 +25,4 @@ void DragAcceptFiles(wxWindow* window, bool accept, DroppedFilesHandler handler)
     window->SetDropTarget(accept && handler ? new CFileDropTarget(std::move(handler)) : nullptr);
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 constexpr int kIoTimeoutMs = 3000;
@@ -195,4 +195,4 @@ bool HandOverToRunningInstance(const std::string& socketPath, const std::vector<
     return accepted;
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 std::unique_ptr<CInstanceServer>& Server()
@@ -47,4 +47,4 @@ void StopSingleInstanceServer()
     Server().reset();
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -8,11 +8,13 @@
 #include "tests/fixtures/programs/FixtureSupport.h"
 #include "buildsupport/FileChecks.h"
 
+namespace buildsupport::test {
+
 namespace {
 
 TEST(FileChecks, TellFoldersFromFilesWithOrWithoutTrailingSeparators)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::string folder = scratch.Path().string();
     std::string file = scratch / "N.cpp";
     std::ofstream(file) << "x";
@@ -75,3 +77,5 @@ TEST(TempWorkFolder, FallsBackToTempInTheProgramFolder)
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

@@ -2,6 +2,8 @@
 
 #include <wx/strconv.h>
 
+namespace platform::core {
+
 namespace {
 
 // Invalid bytes travel as private-use characters, both ways.
@@ -66,3 +68,5 @@ std::size_t CutLength(const char* text, std::size_t length, std::size_t limit)
     }
     return limit;
 }
+
+}  // namespace platform::core

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <langinfo.h>
 
+namespace platform::core {
+
 bool UserLocaleIsMetric()
 {
 #ifdef __GLIBC__  // the measurement item is glibc's (an enumerator, not a macro)
@@ -19,3 +21,5 @@ bool UserLocaleIsMetric()
     return false;
 #endif
 }
+
+}  // namespace platform::core

@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
+namespace platform::core {
+
 void DispatchPendingEvents()
 {
     if (!wxTheApp)
@@ -21,3 +23,5 @@ void DispatchPendingEvents()
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
 }
+
+}  // namespace platform::core

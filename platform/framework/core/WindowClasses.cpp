@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace platform::core {
+
 namespace {
 
 std::map<std::string, WindowFactory>& Classes()
@@ -37,3 +39,5 @@ wxWindow* CreateWindowOfClass(const std::string& className, wxWindow* parent, in
         return nullptr;
     return found->second(parent, id, rect, style);
 }
+
+}  // namespace platform::core

@@ -9,6 +9,8 @@
 
 #include "platform/framework/core/WinTypes.h"
 
+namespace platform::core {
+
 using WindowFactory = std::function<wxWindow*(wxWindow* parent, int id, const wxRect& rect, DWORD style)>;
 
 // Registers or replaces the factory of a class name; FALSE for an empty name.
@@ -19,3 +21,5 @@ BOOL IsWindowClassRegistered(const std::string& className);
 // Makes a window of the class, or null when the class is unknown or the
 // factory fails.
 wxWindow* CreateWindowOfClass(const std::string& className, wxWindow* parent, int id, const wxRect& rect, DWORD style);
+
+}  // namespace platform::core

@@ -54,7 +54,7 @@ BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, c
     m_nID = id;
     wxWindow* window = nullptr;
     if (className && *className) {
-        window = CreateWindowOfClass(className, parent, wxId, area, style);
+        window = platform::core::CreateWindowOfClass(className, parent, wxId, area, style);
     } else {
         window =
             new wxWindow(parent, wxId, area.GetPosition(), area.GetSize(), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);

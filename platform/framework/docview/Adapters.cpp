@@ -10,6 +10,8 @@
 
 // ---- documents ---------------------------------------------------------
 
+namespace platform::docview {
+
 DocumentAdapter::DocumentAdapter(CDocument* document) : m_document(document)
 {
     m_document->m_adapter = this;
@@ -177,3 +179,5 @@ bool ViewAdapter::TryBefore(wxEvent& event)
         return true;
     return wxView::TryBefore(event);
 }
+
+}  // namespace platform::docview

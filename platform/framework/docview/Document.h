@@ -13,7 +13,9 @@
 class wxDocument;
 class CView;
 class CDocTemplate;
+namespace platform::docview {
 class DocumentAdapter;
+}  // namespace platform::docview
 
 class CDocument : public CCmdTarget {
 public:
@@ -60,8 +62,8 @@ protected:
     std::string m_strTitle;
 
 private:
-    friend class DocumentAdapter;
-    DocumentAdapter* m_adapter = nullptr;
+    friend class platform::docview::DocumentAdapter;
+    platform::docview::DocumentAdapter* m_adapter = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CDocument);
 };

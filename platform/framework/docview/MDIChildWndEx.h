@@ -15,12 +15,16 @@ class CDocument;
 
 // wxDocChildFrameAny forwards activation to a handler of its base class;
 // the AUI child frame has none, so this layer adds it.
+namespace platform::docview {
+
 class AuiChildFrameWithActivation : public wxAuiMDIChildFrame {
 public:
     void OnActivate(wxActivateEvent& event) { event.Skip(); }
 };
 
-class CMDIChildWndEx : public wxDocChildFrameAny<AuiChildFrameWithActivation, wxAuiMDIParentFrame> {
+}  // namespace platform::docview
+
+class CMDIChildWndEx : public wxDocChildFrameAny<platform::docview::AuiChildFrameWithActivation, wxAuiMDIParentFrame> {
 public:
     CMDIChildWndEx();
     ~CMDIChildWndEx() override;

@@ -11,6 +11,8 @@
 #include "platform/framework/core/FileAttributes.h"
 #include "platform/os/FileIdentity.h"
 
+namespace platform::docview {
+
 namespace {
 
 std::string FolderOf(const std::string& path)
@@ -192,3 +194,5 @@ void SafeSaveFile::Discard()
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
 }
+
+}  // namespace platform::docview

@@ -8,6 +8,8 @@
 
 #include "platform/framework/core/File.h"
 
+namespace platform::docview {
+
 class SafeSaveFile {
 public:
     SafeSaveFile() = default;
@@ -28,3 +30,5 @@ private:
     std::string m_target;
     std::string m_temporary;  // empty when writing the target in place
 };
+
+}  // namespace platform::docview

@@ -84,6 +84,6 @@ wxView* CView::GetWxView() const
 
 CView* CView::FromWx(wxView* view)
 {
-    auto* adapter = dynamic_cast<ViewAdapter*>(view);
+    auto* adapter = dynamic_cast<platform::docview::ViewAdapter*>(view);
     return adapter ? adapter->GetView() : nullptr;
 }

@@ -25,7 +25,7 @@ void CView::OnFilePrint(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    PrintViewDocument(this, event.GetId() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE);
+    platform::print::PrintViewDocument(this, event.GetId() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE);
 }
 
 void CView::OnFilePrintPreview(wxCommandEvent& event)

@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+namespace platform::findreplace {
+
 namespace {
 
 BeepObserver& Observer()
@@ -12,17 +14,19 @@ BeepObserver& Observer()
 
 }  // namespace
 
-BOOL MessageBeep(UINT type)
-{
-    if (Observer())
-        Observer()(type);
-    wxBell();
-    return TRUE;
-}
-
 BeepObserver SetBeepObserver(BeepObserver observer)
 {
     BeepObserver previous = std::move(Observer());
     Observer() = std::move(observer);
     return previous;
+}
+
+}  // namespace platform::findreplace
+
+BOOL MessageBeep(UINT type)
+{
+    if (const auto& observer = platform::findreplace::Observer())
+        observer(type);
+    wxBell();
+    return TRUE;
 }

@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace platform::findreplace {
+
 namespace {
 
 wxFont TemplateFont(const DialogTemplate& dialogTemplate)
@@ -63,3 +65,5 @@ void BuildDialogFromTemplate(wxDialog& dialog, const DialogTemplate& dialogTempl
         origin = positionRelativeTo->ClientToScreen(origin);
     dialog.Move(origin);
 }
+
+}  // namespace platform::findreplace

@@ -2,6 +2,8 @@
 
 #include "platform/framework/findreplace/FindReplaceDialogIds.h"
 
+namespace platform::findreplace {
+
 namespace {
 
 using K = DialogControlKind;
@@ -59,3 +61,5 @@ const DialogTemplate* SystemFindReplaceTemplate(int templateId)
         return &replaceTemplate;
     return nullptr;
 }
+
+}  // namespace platform::findreplace

@@ -4,4 +4,8 @@
 
 #include "platform/framework/findreplace/DialogTemplate.h"
 
+namespace platform::findreplace {
+
 const DialogTemplate* SystemFindReplaceTemplate(int templateId);
+
+}  // namespace platform::findreplace

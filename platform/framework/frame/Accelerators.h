@@ -5,4 +5,8 @@
 
 #include "platform/framework/app/Resources.h"
 
-wxAcceleratorTable BuildAcceleratorTable(const resources::AcceleratorResource& table);
+namespace platform::frame {
+
+wxAcceleratorTable BuildAcceleratorTable(const platform::app::AcceleratorResource& table);
+
+}  // namespace platform::frame

@@ -103,7 +103,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     CWinAppEx* app = CWinAppEx::GetApp();
     wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager() : wxDocManager::GetDocumentManager();
     wxFrame* parentFrame = dynamic_cast<wxFrame*>(parent);
-    m_frameTitle = wxString::FromUTF8(resources::LoadString(resourceId));
+    m_frameTitle = wxString::FromUTF8(platform::app::LoadString(resourceId));
     if (!Create(manager, parentFrame, wxID_ANY, m_frameTitle, wxDefaultPosition, wxSize(1100, 760),
                 wxDEFAULT_FRAME_STYLE))
         return false;
@@ -112,8 +112,8 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
 
     m_dockManager.SetManagedWindow(this);
     m_dockManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
-    if (auto* table = resources::FindAccelerators(resourceId))
-        SetAcceleratorTable(BuildAcceleratorTable(*table));
+    if (auto* table = platform::app::FindAccelerators(resourceId))
+        SetAcceleratorTable(platform::frame::BuildAcceleratorTable(*table));
     if (wxIconBundle icons = ResourceIcons(resourceId); !icons.IsEmpty())
         SetIcons(icons);
 
@@ -393,7 +393,7 @@ void CMDIFrameWndEx::ApplyVisualManager()
     CMFCVisualManager* look = CMFCVisualManager::GetInstance();
     if (!look)
         return;
-    LookPalette palette = look->GetPalette();
+    platform::looks::LookPalette palette = look->GetPalette();
     SetBackgroundColour(palette.frameBackground);
     if (auto* tabs = GetDocumentTabs()) {
         wxAuiTabArt* art = look->CreateTabArt();

@@ -9,7 +9,7 @@
 #include "platform/framework/html/WebExtensionPrefix.h"
 #include "platform/os/ModulePath.h"
 
-namespace quillaby::html {
+namespace platform::html {
 
 std::string BrowserModulePath()
 {
@@ -51,4 +51,4 @@ const BrowserModule& LoadBrowserModule()
     return module;
 }
 
-}  // namespace quillaby::html
+}  // namespace platform::html

@@ -2,6 +2,8 @@
 
 #include <wx/aui/framemanager.h>
 
+namespace platform::looks {
+
 namespace {
 
 const PaletteRow kPalettes[] = {
@@ -238,3 +240,5 @@ std::span<const PaletteRow> LookPaletteTable()
 {
     return kPalettes;
 }
+
+}  // namespace platform::looks

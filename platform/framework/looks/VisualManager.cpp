@@ -9,6 +9,11 @@
 
 #include "platform/framework/looks/LookPaletteTable.h"
 
+using platform::looks::Look;
+using platform::looks::LookPalette;
+using platform::looks::LookPaletteTable;
+using platform::looks::PaletteRow;
+
 namespace {
 
 struct ManagerState {

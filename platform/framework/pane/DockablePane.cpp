@@ -8,8 +8,8 @@ CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
 
-bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect, bool hasGripper,
-                           unsigned id, unsigned long style, unsigned tabbedStyle, unsigned paneStyle)
+bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const platform::pane::PaneRect& rect,
+                           bool hasGripper, unsigned id, unsigned long style, unsigned tabbedStyle, unsigned paneStyle)
 {
     if (!frame)
         return false;

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <locale.h>
 
+namespace platform::print {
+
 std::string FormatLocalDateTime(std::time_t when)
 {
     std::tm local{};
@@ -22,3 +24,5 @@ std::string CurrentLocalDateTime()
 {
     return FormatLocalDateTime(std::time(nullptr));
 }
+
+}  // namespace platform::print

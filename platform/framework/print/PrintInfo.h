@@ -66,6 +66,10 @@ public:
     CRect m_rectDraw;  // printable area of the current page
 };
 
+namespace platform::print {
+
 // Largest page number a job can have; the maximum page of a job whose end
 // has not been found yet.
 constexpr UINT kOpenEndedMaxPage = 0xFFFF;
+
+}  // namespace platform::print

@@ -28,11 +28,11 @@ BOOL DoPreparePrinting(CView*, CPrintInfo* info)
     if (!info)
         return FALSE;
     wxPrintDialogData& data = info->m_pPD->GetDialogData();
-    data.SetPrintData(AppPrinterSettings());
+    data.SetPrintData(platform::print::AppPrinterSettings());
     if (info->m_bPreview)
         return TRUE;
-    if (!PrintServiceAvailable()) {
-        AfxMessageBox(NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
+    if (!platform::print::PrintServiceAvailable()) {
+        AfxMessageBox(platform::print::NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     // The print dialog is shown when the job is sent: on GTK it belongs to
@@ -40,6 +40,8 @@ BOOL DoPreparePrinting(CView*, CPrintInfo* info)
     // without pages that GTK ended as cancelled, so nothing ever printed.
     return TRUE;
 }
+
+namespace platform::print {
 
 void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
 {
@@ -96,3 +98,5 @@ void PrintViewDocumentFromPreview(CView* view)
 {
     RunPrintJob(view, FALSE);
 }
+
+}  // namespace platform::print

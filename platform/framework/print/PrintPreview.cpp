@@ -22,6 +22,8 @@
 #include "platform/framework/print/PrinterSettings.h"
 #include "platform/framework/print/ViewPrintout.h"
 
+namespace platform::print {
+
 void PrintViewDocumentFromPreview(CView* view);
 
 namespace {
@@ -254,7 +256,8 @@ void ClosePrintPreview(CMDIChildWndEx* frame)
         preview->Close(true);
 }
 
-BOOL AFXPrintPreview(CView* view)
+// The body of AFXPrintPreview.
+BOOL OpenPrintPreview(CView* view)
 {
     if (!view || !view->GetSafeHwnd())
         return FALSE;
@@ -324,4 +327,11 @@ BOOL AFXPrintPreview(CView* view)
     window->Centre(wxBOTH);
     window->Show();
     return TRUE;
+}
+
+}  // namespace platform::print
+
+BOOL AFXPrintPreview(CView* view)
+{
+    return platform::print::OpenPrintPreview(view);
 }

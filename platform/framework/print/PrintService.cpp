@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace platform::print {
+
 namespace {
 
 // A local scheduler socket answers a connect at once, or not at all.
@@ -41,3 +43,5 @@ std::string NoPrintServiceMessage()
 {
     return "No printer is available: no print service is running on this computer.";
 }
+
+}  // namespace platform::print

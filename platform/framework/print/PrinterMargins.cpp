@@ -4,6 +4,8 @@
 
 #include "platform/framework/print/PrintService.h"
 
+namespace platform::print {
+
 PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredthsMm, int heightHundredthsMm)
 {
     PaperMargins margins;
@@ -25,3 +27,5 @@ PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredths
     cupsFreeDests(1, destination);
     return margins;
 }
+
+}  // namespace platform::print

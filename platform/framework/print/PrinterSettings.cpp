@@ -2,6 +2,8 @@
 
 #include <wx/cmndata.h>
 
+namespace platform::print {
+
 wxPrintData& AppPrinterSettings()
 {
     static wxPrintData settings;
@@ -12,3 +14,5 @@ void SelectAppPrinter(const wxPrintData& settings)
 {
     AppPrinterSettings() = settings;
 }
+
+}  // namespace platform::print

@@ -14,6 +14,8 @@
 
 #include "platform/framework/docview/View.h"
 
+namespace platform::print {
+
 namespace {
 
 // What a printout is told when nobody set it up (pages rendered outside a
@@ -292,3 +294,5 @@ bool ViewPrintout::OnPrintPage(int page)
     PrinterCanvas canvas(*dc);
     return RenderPage(canvas.Get(), canvas.Size(), page + static_cast<int>(m_pagesSkipped));
 }
+
+}  // namespace platform::print

@@ -25,6 +25,8 @@
 class CView;
 class wxGCDC;
 
+namespace platform::print {
+
 class ViewPrintout : public wxPrintout {
 public:
     ViewPrintout(CView* view, std::unique_ptr<CPrintInfo> info, const wxString& title);
@@ -93,3 +95,5 @@ private:
     std::unique_ptr<wxGCDC> m_printerResolution;
     std::shared_ptr<void> m_printerResolutionSurface;
 };
+
+}  // namespace platform::print

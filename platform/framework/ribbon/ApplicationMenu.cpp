@@ -15,7 +15,8 @@
 #include "platform/framework/ribbon/RibbonCommandButton.h"
 
 CRibbonApplicationMenu::CRibbonApplicationMenu(CMFCRibbonBar* ribbon, const CMFCRibbonMainPanel& panel,
-                                               const std::vector<std::string>& recentFiles, const LookPalette& palette)
+                                               const std::vector<std::string>& recentFiles,
+                                               const platform::looks::LookPalette& palette)
     : wxPopupTransientWindow(ribbon, wxBORDER_SIMPLE), m_ribbon(ribbon), m_panel(panel), m_recentFiles(recentFiles),
       m_background(palette.menuBackground), m_highlight(palette.menuHighlight), m_text(palette.menuText)
 {
@@ -111,7 +112,8 @@ void CRibbonApplicationMenu::ShowRecentFiles()
             row.window->Destroy();
     m_sideRows.clear();
     const auto* list = m_panel.GetRecentFilesList();
-    m_sideCaption->SetLabel(wxString::FromUTF8(list ? StripMnemonic(list->GetText()) : std::string()));
+    m_sideCaption->SetLabel(
+        wxString::FromUTF8(list ? platform::ribbon::StripMnemonic(list->GetText()) : std::string()));
     if (list) {
         for (size_t i = 0; i < m_recentFiles.size(); ++i) {
             // The file name stays readable; the whole path is the row's tooltip.
@@ -166,7 +168,7 @@ void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
         CRibbonCommandButton* row = MakeRow(m_side, button->GetID(), button->GetText(), picture);
         std::string description;
         if (button->IsAlwaysShowDescription()) {
-            description = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
+            description = button->GetDescription().empty() ? platform::app::PromptDescription(button->GetID())
                                                            : button->GetDescription();
             row->SetDescription(description);
             // The description wraps within the column, as the class library's does.

@@ -281,7 +281,7 @@ void CMFCRibbonBar::BuildQuickAccessRow()
         if (!picture.IsOk())
             picture = BlankBitmap(16);
         auto* button = new CRibbonCommandButton(m_quickAccessRow, id, {}, picture, wxSize(24, 22));
-        std::string tip = resources::PromptTitle(id);
+        std::string tip = platform::app::PromptTitle(id);
         button->SetToolTip(wxString::FromUTF8(tip.empty() ? label : tip));
         button->SetOnClick([this, id] { ExecuteCommand(id); });
         sizer->Add(button, 0, wxRIGHT, 1);
@@ -326,8 +326,9 @@ void CMFCRibbonBar::BuildCategories()
                     wxRibbonButtonKind kind = wxRIBBON_BUTTON_NORMAL;
                     if (button->HasMenu())
                         kind = button->IsDefaultCommand() ? wxRIBBON_BUTTON_HYBRID : wxRIBBON_BUTTON_DROPDOWN;
-                    std::string help = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
-                                                                        : button->GetDescription();
+                    std::string help = button->GetDescription().empty()
+                                           ? platform::app::PromptDescription(button->GetID())
+                                           : button->GetDescription();
                     buttons->AddButton(static_cast<int>(button->GetID()), wxString::FromUTF8(button->GetDisplayText()),
                                        big, small, wxNullBitmap, wxNullBitmap, kind, wxString::FromUTF8(help));
                     buttons->SetButtonMaxSizeClass(static_cast<int>(button->GetID()),
@@ -391,7 +392,7 @@ void CMFCRibbonBar::BuildTabRow()
         if (!tip.empty() && !button->GetDescription().empty())
             tip += "\n" + button->GetDescription();
         else if (tip.empty())
-            tip = resources::PromptTitle(id);
+            tip = platform::app::PromptTitle(id);
         if (!tip.empty())
             window->SetToolTip(wxString::FromUTF8(tip));
         if (button->HasMenu() && !button->IsDefaultCommand())
@@ -494,7 +495,7 @@ void CMFCRibbonBar::ShowApplicationMenu()
     if (CWinAppEx* app = CWinAppEx::GetApp(); app && app->GetRecentFileList())
         for (size_t i = 0; i < app->GetRecentFileList()->GetCount(); ++i)
             recent.push_back(app->GetRecentFileList()->GetHistoryFile(i).utf8_string());
-    LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
+    platform::looks::LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
     m_appMenu = new CRibbonApplicationMenu(this, *m_mainPanel, recent, palette);
     // Keys typed while the menu has the focus take the frame's road.
     m_appMenu->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -630,7 +631,7 @@ void CMFCRibbonBar::LoadState(CWinAppEx& app, const std::string& section)
 
 void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
 {
-    LookPalette palette = look.GetPalette();
+    platform::looks::LookPalette palette = look.GetPalette();
     SetBackgroundColour(palette.ribbonPrimary);
     m_quickAccessRow->SetBackgroundColour(palette.frameBackground);
     for (auto* child : m_quickAccessRow->GetChildren())

@@ -20,7 +20,7 @@ void CMFCRibbonBaseElement::SetText(const std::string& text)
 
 std::string CMFCRibbonBaseElement::GetDisplayText() const
 {
-    return StripMnemonic(m_text);
+    return platform::ribbon::StripMnemonic(m_text);
 }
 
 void CMFCRibbonBaseElement::SetKeys(const std::string& keys, const std::string& menuKeys)

@@ -106,7 +106,7 @@ void CMFCRibbonStatusBar::RefreshPane(CMFCRibbonStatusBarPane* pane, bool now)
 
 void CMFCRibbonStatusBar::ApplyLook(const CMFCVisualManager& look)
 {
-    LookPalette palette = look.GetPalette();
+    platform::looks::LookPalette palette = look.GetPalette();
     SetBackgroundColour(palette.statusBar);
     SetForegroundColour(palette.statusText);
     Refresh();

@@ -8,6 +8,8 @@
 #include "platform/framework/app/Resources.h"
 #include "Editor/resources/resource.h"
 
+namespace editor::test {
+
 namespace {
 
 using Accelerators = StartedEditor;
@@ -33,7 +35,7 @@ TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
         {"Shift+F6", WXK_F6, wxMOD_SHIFT, ID_PREV_PANE},
     };
     // The table holds exactly these keys.
-    const resources::AcceleratorResource* table = resources::FindAccelerators(IDR_MAINFRAME);
+    const platform::app::AcceleratorResource* table = platform::app::FindAccelerators(IDR_MAINFRAME);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->entries.size(), std::size(keys));
     for (const auto& entry : table->entries)
@@ -59,3 +61,5 @@ TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -8,6 +8,8 @@
 #include "tests/editor/support/ChildRun.h"
 #include "platform/shell/SingleInstance.h"
 
+namespace editor::test {
+
 namespace {
 
 std::vector<std::string> DocumentTitles()
@@ -24,14 +26,14 @@ protected:
     {
         StartedEditor::SetUp();
         // This start serves the hand-over socket of this test's own folders.
-        quillaby::shell::StopSingleInstanceServer();
+        platform::shell::StopSingleInstanceServer();
         for (const char* name : {"One.cpp", "Two.cpp", "Three.cpp"})
             m_files.push_back(WriteFile(name, std::string("// ") + name + "\n"));
     }
     void TearDown() override
     {
         StartedEditor::TearDown();
-        quillaby::shell::StopSingleInstanceServer();
+        platform::shell::StopSingleInstanceServer();
     }
     std::vector<std::string> m_files;
 };
@@ -65,3 +67,5 @@ TEST_F(CommandLineFiles, ALaterStartHandsOverEveryFileInOrder)
 }
 
 }  // namespace
+
+}  // namespace editor::test

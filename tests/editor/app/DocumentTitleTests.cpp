@@ -8,6 +8,8 @@
 
 #include "platform/framework/core/CommandIds.h"
 
+namespace editor::test {
+
 namespace {
 
 struct ShownNames {
@@ -99,3 +101,5 @@ TEST_F(DocumentTitle, OpenedAndSavedScriptsShowTheirFileNames)
     ASSERT_TRUE(ActiveDocument()->OnSaveDocument(wxString::FromUTF8(m_folder + "/Saved.cpp")));
     EXPECT_EQ(Shown(), NamedEverywhere("Saved.cpp"));
 }
+
+}  // namespace editor::test

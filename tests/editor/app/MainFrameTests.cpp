@@ -15,6 +15,8 @@
 #include "Editor/resources/resource.h"
 #include "platform/framework/windows/WindowsManagerDialog.h"
 
+namespace editor::test {
+
 using MainFrame = StartedEditor;
 
 TEST_F(MainFrame, StatusBarHasOnePaneReadingReadyWideEnoughFor67Ws)
@@ -153,3 +155,5 @@ TEST_F(MainFrame, DocumentTabsTakeAutomaticColoursAndTheLooksBorderSize)
     for (size_t i = 0; i < tabs->GetPageCount(); ++i)
         EXPECT_TRUE(shows(art->ColourOf(tabs->GetPage(i)))) << i;
 }
+
+}  // namespace editor::test

@@ -8,6 +8,8 @@
 
 #include "tests/editor/support/ChildRun.h"
 
+namespace editor::test {
+
 namespace {
 
 struct NoDisplayCase {
@@ -45,3 +47,5 @@ TEST(NoDisplay, AProgramWithTheGlobalApplicationObjectSaysSoAndEndsWithOne)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
+
+}  // namespace editor::test

@@ -2,6 +2,8 @@
 #include "tests/editor/app/StartedEditor.h"
 #include "platform/framework/app/RecentFileList.h"
 
+namespace editor::test {
+
 using RecentFiles = StartedEditor;
 
 TEST_F(RecentFiles, KeepsTheEightNewestFirstInTheSettings)
@@ -28,3 +30,5 @@ TEST_F(RecentFiles, ListOfAnEarlierRunIsReadBackInOrder)
     ASSERT_TRUE(Start());
     EXPECT_EQ(theApp.GetRecentFileList()->GetFiles(), (std::vector<std::string>{"/scripts/b.cpp", "/scripts/a.cpp"}));
 }
+
+}  // namespace editor::test

@@ -13,6 +13,8 @@
 #include "tests/editor/support/ChildRun.h"
 #include "platform/framework/app/ProfileStore.h"
 
+namespace editor::test {
+
 namespace {
 
 constexpr const char kFileVariable[] = "QUILLABY_TEST_SETTINGS";
@@ -101,3 +103,5 @@ TEST_F(SettingsSharing, AValueAnotherProcessStoredIsReadAndKept)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -9,6 +9,8 @@
 #include "platform/framework/looks/VisualManager.h"
 #include "Editor/resources/resource.h"
 
+namespace editor::test {
+
 namespace {
 
 size_t DocumentCount()
@@ -157,3 +159,5 @@ TEST_F(Startup, ProfileKeyIsQuillabyEditorAndDocumentTypeIsRegistered)
     EXPECT_EQ(theApp.GetContextMenuManager()->GetMenuByName("Edit"), static_cast<unsigned>(IDR_POPUP_EDIT));
     EXPECT_TRUE(theApp.GetTooltipManager()->GetParams().m_bVislManagerTheme);
 }
+
+}  // namespace editor::test

@@ -11,6 +11,8 @@
 #include "Editor/resources/resource.h"
 #include "platform/shell/FileTypeRegistration.h"
 
+namespace editor::test {
+
 namespace {
 
 using Workspace = StartedEditor;
@@ -41,13 +43,14 @@ TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
     ASSERT_TRUE(Start());
     TypeIntoActiveScript(Frame(), "int x;\n");
     std::vector<int> answers = {IDCANCEL, IDNO};
-    MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT) {
-        m_boxes.push_back(text);
-        int answer = answers.empty() ? IDNO : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return answer;
-    });
+    platform::core::MessageBoxHandler previous =
+        platform::core::SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT) {
+            m_boxes.push_back(text);
+            int answer = answers.empty() ? IDNO : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        });
 
     Frame()->SendCommand(ID_APP_EXIT);  // Exit, Cancel at the save question
     Pump();
@@ -60,7 +63,7 @@ TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
     ASSERT_FALSE(Frame()->GetStatusBar().IsShown());
     Frame()->SendCommand(ID_APP_EXIT);  // Exit, No
     Pump();
-    SetMessageBoxHandler(previous);
+    platform::core::SetMessageBoxHandler(previous);
     theApp.m_pMainWnd = nullptr;
 
     EXPECT_EQ(m_boxes.size(), 2u);
@@ -157,3 +160,5 @@ TEST_F(Workspace, TheWindowAndTheDesktopEntryShowTheProgramIcon)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -34,6 +34,8 @@
 #include "tests/editor/support/EventPump.h"
 #include "buildsupport/WorkFolders.h"
 
+namespace editor::test {
+
 class CompileFixture : public ::testing::Test {
 protected:
     // Names the folder of settings, data and work files that a child run uses.
@@ -64,12 +66,12 @@ protected:
             GetProgramFolder() + "stand-ins:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
         ::setenv("PATH", path.c_str(), 1);
 
-        m_previousBoxHandler =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, UINT type) {
+        m_previousBoxHandler = platform::core::SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption, UINT type) {
                 m_boxes.push_back({text, caption, type});
                 return IDOK;
             });
-        m_previousBeepObserver = SetBeepObserver([this](UINT type) { m_beeps.push_back(type); });
+        m_previousBeepObserver = platform::findreplace::SetBeepObserver([this](UINT type) { m_beeps.push_back(type); });
 
         theApp.SetCommandLineArguments({});
         ASSERT_TRUE(theApp.InitInstance());
@@ -87,8 +89,8 @@ protected:
             Pump();
         }
         theApp.m_pMainWnd = nullptr;
-        SetMessageBoxHandler(m_previousBoxHandler);
-        SetBeepObserver(m_previousBeepObserver);
+        platform::core::SetMessageBoxHandler(m_previousBoxHandler);
+        platform::findreplace::SetBeepObserver(m_previousBeepObserver);
     }
 
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
@@ -201,6 +203,8 @@ protected:
     std::vector<UINT> m_beeps;
 
 private:
-    MessageBoxHandler m_previousBoxHandler;
-    BeepObserver m_previousBeepObserver;
+    platform::core::MessageBoxHandler m_previousBoxHandler;
+    platform::findreplace::BeepObserver m_previousBeepObserver;
 };
+
+}  // namespace editor::test

@@ -9,6 +9,8 @@
 
 #include "tests/editor/support/ChildRun.h"
 
+namespace editor::test {
+
 namespace {
 
 const char kScriptVariable[] = "QUILLABY_CHILD_SCRIPT";
@@ -120,3 +122,5 @@ class CompileOnce : public CompileFixture {
 const bool registered = RegisterChildTest<CompileOnce>("CompileRun", "CompileOnce", __FILE__, __LINE__);
 
 }  // namespace
+
+}  // namespace editor::test

@@ -4,6 +4,8 @@
 
 #include <regex>
 
+namespace editor::test {
+
 namespace {
 
 const std::string kErrorPage = "Error: Unknown Error";
@@ -228,3 +230,5 @@ TEST_F(CompileCommand, WorkFolderWithADoubleQuote)
     EXPECT_EQ(ReadFile(WorkFile(".args")), GetProgramFolder() + "Compiler.exe\n" + WorkFile(".cpp") + "\n");
     EXPECT_NE(ResultPage().GetPageText().find("Compiled 11 bytes."), std::string::npos);
 }
+
+}  // namespace editor::test

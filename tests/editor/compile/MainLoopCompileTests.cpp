@@ -5,6 +5,8 @@
 
 #include "tests/editor/support/MainLoop.h"
 
+namespace editor::test {
+
 namespace {
 
 // What one Compile command left when it ended.
@@ -79,3 +81,5 @@ TEST_F(MainLoopCompile, SecondCompileInsideTheFirstOnesWaitWaitsInTurn)
         wxMilliSleep(20);  // the opener is a process of its own
     EXPECT_EQ(lines, (std::vector<std::string>{opened, opened}));
 }
+
+}  // namespace editor::test

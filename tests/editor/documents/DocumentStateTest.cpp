@@ -14,6 +14,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 class DocumentStateTest : public EditorFixture {
@@ -189,3 +191,5 @@ TEST_F(DocumentStateTest, FindEditorViewFindsTheViewOnlyWhileItExists)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -10,6 +10,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 std::string AllBytes()
@@ -131,3 +133,5 @@ TEST_F(RoundTripTest, AHundredMegabyteFileOpens)
 }
 
 }  // namespace
+
+}  // namespace editor::test

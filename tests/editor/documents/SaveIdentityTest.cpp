@@ -17,6 +17,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 class SaveIdentityTest : public EditorFixture {
@@ -167,3 +169,5 @@ TEST_F(SaveIdentityTest, AFullDiskLeavesTheOldFile)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -17,6 +17,10 @@
 #include "Editor/views/EditorView.h"
 #include "Editor/views/FindReplaceState.h"
 
+namespace editor::test {
+
+using editor::views::FindReplaceState;
+
 namespace {
 
 class FindDialogTest : public FindFixture {
@@ -295,3 +299,5 @@ TEST_F(FindDialogTest, FoundMatchUnderTheDialogMovesIt)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -12,6 +12,10 @@
 #include "Editor/views/EditorView.h"
 #include "Editor/views/FindReplaceState.h"
 
+namespace editor::test {
+
+using editor::views::FindReplaceState;
+
 namespace {
 
 class ExactBytesTest : public FindFixture {
@@ -77,3 +81,5 @@ TEST_F(ExactBytesTest, ReplaceTakesASelectionOfLettersOfAnotherCase)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -10,6 +10,8 @@
 
 class CScintillaView;
 
+namespace editor::test {
+
 class FindFixture : public EditorFixture {
 protected:
     void SetUp() override;
@@ -25,5 +27,7 @@ protected:
     int m_beeps = 0;
 
 private:
-    BeepObserver m_previousObserver;
+    platform::findreplace::BeepObserver m_previousObserver;
 };
+
+}  // namespace editor::test

@@ -7,6 +7,10 @@
 #include "Editor/views/EditorView.h"
 #include "Editor/views/FindReplaceState.h"
 
+namespace editor::test {
+
+using editor::views::FindReplaceState;
+
 namespace {
 
 constexpr UINT kFirstVisibleLine = 2152;  // SCI_GETFIRSTVISIBLELINE
@@ -152,3 +156,5 @@ TEST_F(FindFixture, ReplaceRegexWithAllTenGroupReferences)
 }
 
 }  // namespace
+
+}  // namespace editor::test

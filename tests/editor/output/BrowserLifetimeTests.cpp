@@ -12,6 +12,8 @@
 #include "tests/editor/support/EventPump.h"
 #include "Editor/output/HtmlCtrl.h"
 
+namespace editor::test {
+
 namespace {
 
 TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
@@ -42,3 +44,5 @@ TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -6,6 +6,8 @@
 #include <wx/panel.h>
 #include <wx/webview.h>
 
+namespace editor::test {
+
 namespace {
 
 // Stands in as the application's main window to see Minimise arrive, since
@@ -149,3 +151,5 @@ TEST_F(ResultPageLinks, BuildTabIsDetachableAndTheDraggedTabDecides)
         EXPECT_EQ((other.GetWindowStyleFlag() & kDetaching) != 0, tab == 1) << tab;
     }
 }
+
+}  // namespace editor::test

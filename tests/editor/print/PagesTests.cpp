@@ -8,6 +8,8 @@
 #include "Editor/scintilla/ScintillaCtrl.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 // Lines of "line n" text that fit on one page, found by printing page 1.
@@ -75,7 +77,7 @@ TEST_F(PagesTest, EveryPageHasTitleAndTimeHeaderAndNumberedFooter)
         bool headerMatches = false;
         wxImage image;
         for (int attempt = 0; attempt < 3 && !headerMatches; ++attempt) {
-            const std::string before = CurrentLocalDateTime();
+            const std::string before = platform::print::CurrentLocalDateTime();
             ASSERT_TRUE(job.Render(page, &image));
             const std::string header = document->GetTitle() + " - Printed on " + before;
             headerMatches = SameRows(image, BandReference(size, header, true), 0, band - 1);
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Print, MarginTest, ::testing::ValuesIn(marginCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace editor::test

@@ -5,6 +5,8 @@
 #include "tests/editor/support/EditorFixture.h"
 #include "tests/editor/print/PageRendering.h"
 
+namespace editor::test {
+
 class PrintFixture : public EditorFixture {
 protected:
     // A new document with the text, nothing selected.
@@ -16,3 +18,5 @@ protected:
     // A white page with text and rule drawn as a page header or footer draws them.
     static wxImage BandReference(wxSize page, const std::string& text, bool header);
 };
+
+}  // namespace editor::test

@@ -12,6 +12,8 @@
 #include <wx/log.h>
 #include <wx/imagpng.h>
 
+namespace editor::test {
+
 namespace {
 
 std::string Quoted(const std::string& text)
@@ -122,3 +124,5 @@ wxImage PrintedPdf::PagePicture(int page, int dpi) const
     std::filesystem::remove(base + ".png", ignored);
     return picture;
 }
+
+}  // namespace editor::test

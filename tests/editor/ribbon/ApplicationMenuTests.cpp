@@ -11,6 +11,8 @@
 #include "platform/framework/ribbon/RibbonCommandButton.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 struct ExpectedRow {
@@ -195,3 +197,5 @@ TEST_F(ApplicationMenu, ExitClosesTheMainWindow)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -14,6 +14,8 @@
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
 
+namespace editor::test {
+
 namespace {
 
 class KeytipInput : public StartedEditor {
@@ -232,3 +234,5 @@ TEST_F(KeytipInput, CollapsedPanelsOfANarrowWindowOpenFromTheirKeytips)
 }
 
 }  // namespace
+
+}  // namespace editor::test

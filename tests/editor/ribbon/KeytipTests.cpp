@@ -7,6 +7,8 @@
 #include "platform/framework/ribbon/ApplicationMenu.h"
 #include "tests/editor/ribbon/WindowsDialogProbe.h"
 
+namespace editor::test {
+
 namespace {
 
 struct ExpectedKeytip {
@@ -121,3 +123,5 @@ TEST_F(Keytips, LettersRunTheirElements)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -13,6 +13,8 @@
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/RibbonCategory.h"
 
+namespace editor::test {
+
 namespace {
 
 using Kind = CMFCRibbonBaseElement::Kind;
@@ -282,3 +284,5 @@ TEST_F(RibbonLayout, QuickAccessRowHoldsNewOpenSaveAndQuickPrint)
 }
 
 }  // namespace
+
+}  // namespace editor::test

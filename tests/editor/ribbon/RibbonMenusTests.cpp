@@ -12,6 +12,8 @@
 #include "platform/framework/ribbon/RibbonCommandButton.h"
 #include "tests/editor/ribbon/WindowsDialogProbe.h"
 
+namespace editor::test {
+
 namespace {
 
 struct ShownItem {
@@ -183,3 +185,5 @@ TEST_F(RibbonMenus, BlankAboutButtonOfTheTabRowOpensTheAboutPage)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -15,6 +15,8 @@
 #include "platform/os/ModulePath.h"
 #include "Editor/resources/resource.h"
 
+namespace editor::test {
+
 namespace {
 
 // Copies what a window shows on the display into `into` at `at`.
@@ -110,3 +112,5 @@ TEST_F(StyleScreenshots, EachOfTheNineStylesPaintsTheWindowDifferently)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -8,6 +8,8 @@
 
 #include "platform/framework/windows/WindowsManagerDialog.h"
 
+namespace editor::test {
+
 inline std::function<bool()> CancelWindowsDialog(bool& shown)
 {
     return [&shown] {
@@ -20,3 +22,5 @@ inline std::function<bool()> CancelWindowsDialog(bool& shown)
         return false;
     };
 }
+
+}  // namespace editor::test

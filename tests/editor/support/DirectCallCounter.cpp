@@ -1,5 +1,7 @@
 #include "tests/editor/support/DirectCallCounter.h"
 
+namespace editor::test {
+
 namespace {
 
 // One counter at a time: the stand-in function has no room for a context.
@@ -37,3 +39,5 @@ void DirectCallCounter::Reset()
 {
     g_counts.clear();
 }
+
+}  // namespace editor::test

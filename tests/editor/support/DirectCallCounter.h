@@ -6,6 +6,8 @@
 
 #include "Editor/scintilla/ScintillaCtrl.h"
 
+namespace editor::test {
+
 class DirectCallCounter {
 public:
     explicit DirectCallCounter(CScintillaCtrl& control);
@@ -20,3 +22,5 @@ private:
     CScintillaCtrl& m_control;
     SciFnDirect m_original;
 };
+
+}  // namespace editor::test

@@ -19,6 +19,8 @@ class CEditorView;
 class CChildFrame;
 class CScintillaCtrl;
 
+namespace editor::test {
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -61,5 +63,7 @@ protected:
     std::string m_folder;
 
 private:
-    MessageBoxHandler m_previousHandler;
+    platform::core::MessageBoxHandler m_previousHandler;
 };
+
+}  // namespace editor::test

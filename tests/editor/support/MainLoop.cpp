@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace editor::test {
+
 namespace {
 
 bool g_inMainLoop = false;
@@ -46,3 +48,5 @@ void RunInMainLoop(const std::function<void()>& scenario)
     if (failure)
         std::rethrow_exception(failure);
 }
+
+}  // namespace editor::test

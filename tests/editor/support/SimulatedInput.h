@@ -13,6 +13,8 @@
 
 #include "tests/editor/support/EventPump.h"
 
+namespace editor::test {
+
 // Records the commands that are sent, and keeps the listed ones from running
 // (printing, dialogs, closing), so that a test sees which command a key sent.
 class CommandRecorder : public wxEventFilter {
@@ -67,3 +69,5 @@ private:
     wxEventType m_type;
     int m_count = 0;
 };
+
+}  // namespace editor::test

@@ -10,6 +10,8 @@
 #include "Editor/views/EditorView.h"
 #include "Editor/views/FindReplaceState.h"
 
+namespace editor::test {
+
 namespace {
 
 class EditCommandsTest : public EditorFixture {
@@ -24,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        FindReplaceState.findText.clear();
+        editor::views::FindReplaceState.findText.clear();
         EditorFixture::TearDown();
     }
     void SetText(const std::string& text, int anchor, int caret)
@@ -63,7 +65,7 @@ TEST_F(EditCommandsTest, EnableRules)
     for (const EnableCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetText(c.text, c.anchor, c.caret);
-        FindReplaceState.findText = c.findText;
+        editor::views::FindReplaceState.findText = c.findText;
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_CUT), c.cutCopy);
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_COPY), c.cutCopy);
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_CLEAR), c.clear);
@@ -122,3 +124,5 @@ TEST_F(EditCommandsTest, DisabledCommandsDoNothing)
 }
 
 }  // namespace
+
+}  // namespace editor::test

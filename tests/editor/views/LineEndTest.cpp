@@ -9,6 +9,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 // Enter as the keyboard gives it to the control: through its key map, not
@@ -56,3 +58,5 @@ TEST_F(LineEndTest, NewScriptGetsCrLf)
 }
 
 }  // namespace
+
+}  // namespace editor::test

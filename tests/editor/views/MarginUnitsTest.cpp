@@ -10,6 +10,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 class MarginUnitsTest : public EditorFixture {
@@ -44,3 +46,5 @@ TEST_F(MarginUnitsTest, MetricLocaleGivesMetricAndAnUnreadableOneDoesNot)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -12,6 +12,8 @@
 #include "Editor/scintilla/ScintillaCtrl.h"
 #include "Editor/scintilla/ScintillaWindowClass.h"
 
+namespace editor::test {
+
 namespace {
 
 class ScintillaCtrlTest : public EditorFixture {
@@ -42,13 +44,13 @@ TEST_F(ScintillaCtrlTest, CreateCachesTheDirectPathOfThisWindow)
 
 TEST_F(ScintillaCtrlTest, FailedCreateCachesNothing)
 {
-    UnregisterScintillaWindowClass();
+    editor::scintilla::UnregisterScintillaWindowClass();
     CScintillaCtrl orphan;
     EXPECT_FALSE(orphan.Create(m_frame, CRect(0, 0, 10, 10)));
     EXPECT_EQ(orphan.m_directFunction, nullptr);
     EXPECT_EQ(orphan.m_directPointer, 0);
     EXPECT_EQ(orphan.GetSafeHwnd(), nullptr);
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
 
     CScintillaCtrl noParent;
     EXPECT_FALSE(noParent.Create(static_cast<HWND>(nullptr), CRect()));
@@ -210,3 +212,5 @@ TEST_F(ScintillaCtrlTest, UndoGroupIsOneStepHoweverItsScopeEnds)
 }
 
 }  // namespace
+
+}  // namespace editor::test

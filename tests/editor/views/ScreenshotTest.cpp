@@ -13,6 +13,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 class ScreenshotTest : public EditorFixture {};
@@ -67,3 +69,5 @@ TEST_F(ScreenshotTest, TheViewPaintsColouredText)
 }
 
 }  // namespace
+
+}  // namespace editor::test

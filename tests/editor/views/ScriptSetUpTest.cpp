@@ -11,6 +11,8 @@
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
+namespace editor::test {
+
 namespace {
 
 class ScriptSetUpTest : public EditorFixture {
@@ -248,3 +250,5 @@ TEST_F(ScriptSetUpTest, OtherCharactersInsertNothing)
 }
 
 }  // namespace
+
+}  // namespace editor::test

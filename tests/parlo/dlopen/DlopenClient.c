@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     Check(speak != NULL, "SAPII_SpeakToWave is exported");
     /* Internals stay hidden. */
     Check(dlsym(library, "_ZN5parlo16SynthSpeakToWaveEPKcS1_") == NULL, "the engine is not exported");
-    Check(dlsym(library, "ParloWaveResources") == NULL, "the sample table is not exported");
+    Check(dlsym(library, "_ZN5parlo13WaveResourcesE") == NULL, "the sample table is not exported");
     if (!speak)
         return 1;
 

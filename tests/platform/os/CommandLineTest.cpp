@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform::os::test {
+
 namespace {
 
 using platform::os::SplitCommandLine;
@@ -46,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"p $HOME `x` ;|&", {"p", "$HOME", "`x`", ";|&"}}));
 
 }  // namespace
+
+}  // namespace platform::os::test

@@ -10,13 +10,13 @@
 #include "platform/os/Folder.h"
 #include "platform/os/ModulePath.h"
 
-namespace {
+namespace platform::os::test {
 
-namespace os = platform::os;
+namespace {
 
 TEST(FileMode, TellsFoldersFromFilesAndFailsForMissingEntries)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::ofstream(scratch / "f") << "x";
 
     auto folder = os::GetFileMode(scratch.Path().string());
@@ -38,7 +38,7 @@ TEST(FileMode, TellsFoldersFromFilesAndFailsForMissingEntries)
 
 TEST(CreatePrivateFolder, MakesOnlyTheLastLevelForItsOwnerAlone)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     mode_t previous = umask(022);
 
     EXPECT_TRUE(os::CreatePrivateFolder(scratch / "ZRV/"));
@@ -80,3 +80,5 @@ TEST(ModuleFilePath, NamesTheProgramOrTheLibraryThatHoldsAnAddress)
 }
 
 }  // namespace
+
+}  // namespace platform::os::test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform::os::test {
+
 namespace {
 
 TEST(RandomGuid, HasTheVersion4LayoutAndNeverRepeats)
@@ -22,3 +24,5 @@ TEST(RandomGuid, HasTheVersion4LayoutAndNeverRepeats)
 }
 
 }  // namespace
+
+}  // namespace platform::os::test
