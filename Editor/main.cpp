@@ -6,7 +6,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/EditorApp.h"
+#include "Editor/app/EditorApp.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "buildsupport/FileChecks.h"
 
 #include "buildsupport/PathHelpers.h"
-#include "os/FileStatus.h"
+#include "platform/os/FileStatus.h"
 
 bool FolderExists(const std::string& path)
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "os/RetiredServices.h"
+#include "platform/os/RetiredServices.h"
 
 // A drawing object with the memory it was made from.
 struct GdiObjectRecord {

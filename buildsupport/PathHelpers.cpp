@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "os/FullPath.h"
+#include "platform/os/FullPath.h"
 
 namespace {
 

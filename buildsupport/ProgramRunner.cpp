@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "os/CommandLine.h"
-#include "os/Process.h"
+#include "platform/os/CommandLine.h"
+#include "platform/os/Process.h"
 
 namespace {
 constexpr std::chrono::milliseconds kWaitLimit{10000};

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "buildsupport/Md5.h"
-#include "os/Guid.h"
+#include "platform/os/Guid.h"
 
 std::string CreateGuidString()
 {

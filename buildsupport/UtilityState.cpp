@@ -2,8 +2,8 @@
 
 #include "buildsupport/FileChecks.h"
 #include "buildsupport/WorkFolders.h"
-#include "os/Folder.h"
-#include "os/RetiredServices.h"
+#include "platform/os/Folder.h"
+#include "platform/os/RetiredServices.h"
 
 CUtilityState::CUtilityState() : m_module(nullptr)
 {

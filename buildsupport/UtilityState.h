@@ -1,7 +1,7 @@
 // The library's global state: made once at start-up, before any window.
 #pragma once
 
-#include "os/ModulePath.h"
+#include "platform/os/ModulePath.h"
 
 class CUtilityState {
 public:

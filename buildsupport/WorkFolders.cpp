@@ -1,8 +1,8 @@
 #include "buildsupport/WorkFolders.h"
 
 #include "buildsupport/ProgramGlobals.h"
-#include "os/Environment.h"
-#include "os/ModulePath.h"
+#include "platform/os/Environment.h"
+#include "platform/os/ModulePath.h"
 
 std::string RemoveLastComponent(const std::string& path)
 {

@@ -1,11 +1,13 @@
-#include "app/DocumentTemplate.h"
+#include "Editor/app/DocumentTemplate.h"
 
-#include "app/Resources.h"
-#include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "resources/resource.h"
-#include "views/EditorView.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/resources/resource.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::app {
 
 namespace {
 
@@ -28,7 +30,7 @@ std::string TemplateField(const std::string& text, int index)
 
 wxDocTemplate* CreateDocumentTemplate(wxDocManager& /*manager*/)
 {
-    const std::string text = resources::LoadString(IDR_EDITORTYPE);
+    const std::string text = platform::app::LoadString(IDR_EDITORTYPE);
     std::string extension = TemplateField(text, 4);
     if (!extension.empty() && extension[0] == '.')
         extension.erase(0, 1);
@@ -36,3 +38,5 @@ wxDocTemplate* CreateDocumentTemplate(wxDocManager& /*manager*/)
                                  RUNTIME_CLASS(CEditorView), TemplateField(text, 3), "*." + extension, extension,
                                  TemplateField(text, 5), TemplateField(text, 1));
 }
+
+}  // namespace editor::app

@@ -5,4 +5,8 @@
 class wxDocManager;
 class wxDocTemplate;
 
+namespace editor::app {
+
 wxDocTemplate* CreateDocumentTemplate(wxDocManager& manager);
+
+}  // namespace editor::app

@@ -1,18 +1,18 @@
-#include "app/EditorApp.h"
+#include "Editor/app/EditorApp.h"
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>
 
-#include "app/StartupOrder.h"
-#include "app/DocumentTemplate.h"
-#include "app/ProfileStore.h"
-#include "app/Resources.h"
-#include "app/ShellIntegration.h"
-#include "mainframe/MainFrame.h"
-#include "resources/EditorResources.h"
-#include "resources/resource.h"
+#include "Editor/app/StartupOrder.h"
+#include "Editor/app/DocumentTemplate.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/app/ShellIntegration.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/resources/EditorResources.h"
+#include "Editor/resources/resource.h"
 
 CEditorApp theApp __attribute__((init_priority(QUILLABY_INIT_APPLICATION)));
 
@@ -29,7 +29,7 @@ bool CEditorApp::IsFirstFileOpen()
 
 CEditorApp::CEditorApp() : CWinAppEx(true)
 {
-    RegisterEditorResources();
+    editor::resources::RegisterEditorResources();
     BindCommands();
 }
 
@@ -49,12 +49,12 @@ bool CEditorApp::InitInstance()
 {
     // The editing component: wx links Scintilla and its lexers into the
     // styled-text library; making (and dropping) one control initialises it.
-    InitialiseEditingComponent();
+    editor::app::InitialiseEditingComponent();
     // Common controls: part of the toolkit here, nothing to do.
     CWinAppEx::InitInstance();
     // OLE: no such layer on this platform; the stand-in always succeeds.
-    if (!InitialiseOle()) {
-        wxMessageBox(wxString::FromUTF8(resources::LoadString(IDP_OLE_INIT_FAILED)), GetAppDisplayName(), wxOK);
+    if (!editor::app::InitialiseOle()) {
+        wxMessageBox(wxString::FromUTF8(platform::app::LoadString(IDP_OLE_INIT_FAILED)), GetAppDisplayName(), wxOK);
         return false;
     }
     // Hosting of controls: nothing to enable here.
@@ -66,7 +66,7 @@ bool CEditorApp::InitInstance()
     CMFCToolTipInfo tooltipParams;
     tooltipParams.m_bVislManagerTheme = true;
     GetTooltipManager()->SetTooltipParams(CTooltipManager::AFX_TOOLTIP_TYPE_ALL, "CMFCToolTipCtrl", tooltipParams);
-    wxDocTemplate* docTemplate = CreateDocumentTemplate(*GetDocManager());
+    wxDocTemplate* docTemplate = editor::app::CreateDocumentTemplate(*GetDocManager());
     if (!docTemplate)
         return false;
     AddDocTemplate(docTemplate);
@@ -78,17 +78,18 @@ bool CEditorApp::InitInstance()
     m_pMainWnd = mainFrame;
     SetTopWindow(mainFrame);
     // Dropped files open as documents.
-    AcceptDroppedFiles(mainFrame, *this);
+    editor::app::AcceptDroppedFiles(mainFrame, *this);
     // A start that names files while another Editor runs hands them
     // over and ends; otherwise this start serves later ones.
     {
         CCommandLineInfo request;
         ParseCommandLine(request);
-        if (request.m_nShellCommand == CCommandLineInfo::FileOpen && HandOverToRunningEditor(request.m_fileNames))
+        if (request.m_nShellCommand == CCommandLineInfo::FileOpen &&
+            editor::app::HandOverToRunningEditor(request.m_fileNames))
             return false;
     }
-    EnableShellOpen(*this);
-    RegisterShellFileTypes(*this, true);
+    editor::app::EnableShellOpen(*this);
+    editor::app::RegisterShellFileTypes(*this, true);
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
@@ -100,7 +101,7 @@ bool CEditorApp::InitInstance()
 
 void CEditorApp::PreLoadState()
 {
-    std::string name = resources::FindString(IDS_EDIT_MENU).value_or(std::string());
+    std::string name = platform::app::FindString(IDS_EDIT_MENU).value_or(std::string());
     GetContextMenuManager()->AddMenu(name, IDR_POPUP_EDIT);
 }
 
@@ -123,7 +124,7 @@ void CEditorApp::OnFileOpenCommand()
 
 bool CEditorApp::PromptOpenInSamples(std::string& path)
 {
-    std::string folder = SamplesFolder();
+    std::string folder = editor::app::SamplesFolder();
     wxFileDialog dialog(nullptr, "Open", wxString::FromUTF8(folder), wxEmptyString,
                         "C++ Files (*.cpp)|*.cpp|All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     int answer = dialog.ShowModal();
@@ -148,5 +149,5 @@ std::string CEditorApp::AboutPageAddress()
 
 void CEditorApp::OnAboutPage()
 {
-    OpenWithDesktop(AboutPageAddress());
+    editor::app::OpenWithDesktop(AboutPageAddress());
 }

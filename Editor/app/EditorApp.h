@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/WinAppEx.h"
+#include "platform/framework/app/WinAppEx.h"
 
 class CEditorApp : public CWinAppEx {
 public:

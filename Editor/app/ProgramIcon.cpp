@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "Editor/app/ProgramIcon.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,8 +9,10 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "resources/resource.h"
-#include "ribbon/ToolBarImages.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
+
+namespace editor::app {
 
 namespace {
 
@@ -72,3 +74,5 @@ std::string StoreProgramIcon(const std::string& dataHome)
     }
     return path;
 }
+
+}  // namespace editor::app

@@ -1,17 +1,19 @@
-#include "app/ShellIntegration.h"
+#include "Editor/app/ShellIntegration.h"
 
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
-#include "app/ProgramIcon.h"
-#include "app/WinAppEx.h"
+#include "Editor/app/ProgramIcon.h"
+#include "platform/framework/app/WinAppEx.h"
 #include "buildsupport/WorkFolders.h"
-#include "os/ModulePath.h"
-#include "scintilla/ScintillaWindowClass.h"
-#include "shell/FileDropTarget.h"
-#include "shell/FileTypeRegistration.h"
-#include "shell/ShellOpen.h"
-#include "shell/SingleInstance.h"
+#include "platform/os/ModulePath.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
+#include "platform/shell/FileDropTarget.h"
+#include "platform/shell/FileTypeRegistration.h"
+#include "platform/shell/ShellOpen.h"
+#include "platform/shell/SingleInstance.h"
+
+namespace editor::app {
 
 namespace {
 
@@ -31,7 +33,7 @@ void InitialiseEditingComponent()
     // Scintilla and its lexer catalogue are linked into wx's styled-text
     // library; what remains is the window class of the editing control. Its
     // result is not needed: a view that cannot be made reports it itself.
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
 }
 
 bool InitialiseOle()
@@ -41,13 +43,13 @@ bool InitialiseOle()
 
 void AcceptDroppedFiles(wxFrame* frame, CWinAppEx& app)
 {
-    quillaby::shell::DragAcceptFiles(frame, true,
+    platform::shell::DragAcceptFiles(frame, true,
                                      [&app](const std::vector<std::string>& paths) { OpenAll(app, paths); });
 }
 
 void EnableShellOpen(CWinAppEx& app)
 {
-    quillaby::shell::StartSingleInstanceServer(
+    platform::shell::StartSingleInstanceServer(
         [&app](const std::vector<std::string>& paths) {
             OpenAll(app, paths);
             if (app.m_pMainWnd)
@@ -58,27 +60,29 @@ void EnableShellOpen(CWinAppEx& app)
 
 bool HandOverToRunningEditor(const std::vector<std::string>& paths)
 {
-    return quillaby::shell::HandOverToRunningInstance(paths, kInstanceName);
+    return platform::shell::HandOverToRunningInstance(paths, kInstanceName);
 }
 
 void RegisterShellFileTypes(CWinAppEx& /*app*/, bool compatibility)
 {
-    quillaby::shell::ShellFileType type;
+    platform::shell::ShellFileType type;
     type.fileTypeId = "CPP.Document";
     type.fileTypeName = "CPP.Document";
     type.extension = ".cpp";
     type.programPath = platform::os::GetModuleFilePath(nullptr);
     // The program's own icon, so the desktop shows the same one as the window.
-    type.iconName = StoreProgramIcon(quillaby::shell::DataHome());
-    quillaby::shell::RegisterShellFileTypes(type, compatibility);
+    type.iconName = StoreProgramIcon(platform::shell::DataHome());
+    platform::shell::RegisterShellFileTypes(type, compatibility);
 }
 
 void OpenWithDesktop(const std::string& target)
 {
-    quillaby::shell::ShellOpen(target);
+    platform::shell::ShellOpen(target);
 }
 
 std::string SamplesFolder()
 {
     return GetProgramFolder() + "Samples";
 }
+
+}  // namespace editor::app

@@ -10,6 +10,8 @@
 class CWinAppEx;
 class wxFrame;
 
+namespace editor::app {
+
 void InitialiseEditingComponent();
 bool InitialiseOle();
 void AcceptDroppedFiles(wxFrame* frame, CWinAppEx& app);
@@ -21,3 +23,5 @@ void OpenWithDesktop(const std::string& target);
 
 // "Samples" beside the program (no trailing separator); neither checked nor created.
 std::string SamplesFolder();
+
+}  // namespace editor::app

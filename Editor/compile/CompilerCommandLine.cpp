@@ -1,4 +1,6 @@
-#include "compile/CompilerCommandLine.h"
+#include "Editor/compile/CompilerCommandLine.h"
+
+namespace editor::compile {
 
 std::string QuoteCommandLineArgument(const std::string& argument)
 {
@@ -27,3 +29,5 @@ std::string CompilerCommandLine(const std::string& programFolder, const std::str
 {
     return QuoteCommandLineArgument(programFolder + "Compiler.exe") + " " + QuoteCommandLineArgument(scriptPath);
 }
+
+}  // namespace editor::compile

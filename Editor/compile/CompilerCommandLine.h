@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace editor::compile {
+
 // One argument in double quotes, as the program runner splits command lines
 // (the Windows rules): a quote inside the text, and the backslashes before
 // it, are escaped, so a folder name can never split or extend the argument.
@@ -10,3 +12,5 @@ std::string QuoteCommandLineArgument(const std::string& argument);
 
 // "<program folder>Compiler.exe" "<script path>"
 std::string CompilerCommandLine(const std::string& programFolder, const std::string& scriptPath);
+
+}  // namespace editor::compile

@@ -1,14 +1,14 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
 #include <wx/weakref.h>
 
 #include "buildsupport/BuildSupport.h"
-#include "compile/CompilerCommandLine.h"
-#include "compile/WorkFiles.h"
-#include "docview/MDIChildWndEx.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "shell/ShellOpen.h"
-#include "views/ScintillaView.h"
+#include "Editor/compile/CompilerCommandLine.h"
+#include "Editor/compile/WorkFiles.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "platform/shell/ShellOpen.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ void CMainFrame::OnCompile()
     CBinMemOutStream resultStream;
     if (workFileBaseName.empty())
         workFileBaseName = CreateUniqueName();
-    const WorkFiles files = MakeWorkFiles(workFileBaseName);
+    const editor::compile::WorkFiles files = editor::compile::MakeWorkFiles(workFileBaseName);
 
     try {
         CBinMemOutStream scriptStream;
         scriptStream.Write(reinterpret_cast<const unsigned char*>(script.data()), static_cast<int>(script.size()));
         SaveStreamToFile(files.script, scriptStream);
-        ExecuteAndWait(CompilerCommandLine(GetProgramFolder(), files.script));
+        ExecuteAndWait(editor::compile::CompilerCommandLine(GetProgramFolder(), files.script));
     } catch (...) {
         WriteErrorPage(files.resultPage, resultStream);
     }
@@ -82,5 +82,5 @@ void CMainFrame::OnCompile()
 
     ShowStatus(m_statusPane, "Ready");
     if (FileExists(files.compiledResult))
-        quillaby::shell::ShellOpen(files.compiledResult);
+        platform::shell::ShellOpen(files.compiledResult);
 }

@@ -1,7 +1,9 @@
-#include "compile/WorkFiles.h"
+#include "Editor/compile/WorkFiles.h"
 
 #include "buildsupport/PathHelpers.h"
 #include "buildsupport/WorkFolders.h"
+
+namespace editor::compile {
 
 WorkFiles MakeWorkFiles(const std::string& baseName)
 {
@@ -12,3 +14,5 @@ WorkFiles MakeWorkFiles(const std::string& baseName)
     files.resultPage = GetTempWorkFolder() + ChangeFileExt(GetFileName(files.script), ".html");
     return files;
 }
+
+}  // namespace editor::compile

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace editor::compile {
+
 struct WorkFiles {
     std::string script;          // N.cpp: the script text, written by Compile
     std::string resultPage;      // N.html: written by the compiler
@@ -12,3 +14,5 @@ struct WorkFiles {
 
 // The paths as the work folder gives them now (it is read anew each time).
 WorkFiles MakeWorkFiles(const std::string& baseName);
+
+}  // namespace editor::compile

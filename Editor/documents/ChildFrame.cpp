@@ -1,6 +1,6 @@
-#include "documents/ChildFrame.h"
+#include "Editor/documents/ChildFrame.h"
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CChildFrame, CMDIChildWndEx);
 

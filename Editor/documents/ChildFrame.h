@@ -2,7 +2,7 @@
 // preview, Print and Print Preview reach it and are handed to the preview.
 #pragma once
 
-#include "docview/MDIChildWndEx.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
 
 class CChildFrame : public CMDIChildWndEx {
 public:

@@ -1,7 +1,7 @@
 // The child frame's print commands while it shows the print preview: they
 // are handed to the preview (its own Print and Close commands).
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
 
 void CChildFrame::OnPrintCommand(wxCommandEvent&)
 {

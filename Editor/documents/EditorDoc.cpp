@@ -1,4 +1,4 @@
-#include "documents/EditorDoc.h"
+#include "Editor/documents/EditorDoc.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, CScintillaDoc);
 

@@ -1,7 +1,7 @@
 // CEditorDoc: the script document that the application's template creates.
 #pragma once
 
-#include "documents/ScintillaDoc.h"
+#include "Editor/documents/ScintillaDoc.h"
 
 class CEditorDoc : public CScintillaDoc {
 public:

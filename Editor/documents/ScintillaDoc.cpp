@@ -1,7 +1,7 @@
-#include "documents/ScintillaDoc.h"
+#include "Editor/documents/ScintillaDoc.h"
 
-#include "core/WaitCursor.h"
-#include "views/ScintillaView.h"
+#include "platform/framework/core/WaitCursor.h"
+#include "Editor/views/ScintillaView.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CScintillaDoc, CDocument);
 

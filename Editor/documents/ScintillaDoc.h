@@ -3,7 +3,7 @@
 // through that view.
 #pragma once
 
-#include "docview/Document.h"
+#include "platform/framework/docview/Document.h"
 
 class CScintillaView;
 

@@ -1,10 +1,17 @@
-#include "findreplace/FindReplaceTemplates.h"
+#include "Editor/findreplace/FindReplaceTemplates.h"
 
 #include <algorithm>
 
-#include "findreplace/DialogTemplate.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
+
+namespace editor::findreplace {
+
+using platform::findreplace::DialogControl;
+using platform::findreplace::DialogControlKind;
+using platform::findreplace::DialogTemplate;
+using platform::findreplace::SystemFindReplaceTemplate;
 
 namespace {
 
@@ -34,3 +41,5 @@ const DialogTemplate* ProgramDialogTemplate(int templateId)
         return &replaceTemplate;
     return nullptr;
 }
+
+}  // namespace editor::findreplace

@@ -1,8 +1,8 @@
-#include "findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
 
 #include <wx/checkbox.h>
 
-#include "findreplace/FindReplaceTemplates.h"
+#include "Editor/findreplace/FindReplaceTemplates.h"
 
 wxBEGIN_EVENT_TABLE(CScintillaFindReplaceDlg, CFindReplaceDialog)
     EVT_CHECKBOX(IDC_REGULAR_EXPRESSION, CScintillaFindReplaceDlg::OnRegularExpressionEvent)
@@ -15,7 +15,7 @@ CScintillaFindReplaceDlg::~CScintillaFindReplaceDlg() = default;
 bool CScintillaFindReplaceDlg::Create(bool findDialogOnly, const char* findWhat, const char* replaceWith,
                                       unsigned long flags, wxWindow* parentWnd)
 {
-    m_fr.hInstance = &ProgramDialogTemplate;
+    m_fr.hInstance = &editor::findreplace::ProgramDialogTemplate;
     m_fr.Flags |= FR_ENABLETEMPLATE;
     m_fr.lpTemplateName = findDialogOnly ? IDD_FIND_TEMPLATE : IDD_REPLACE_TEMPLATE;
     return CFindReplaceDialog::Create(findDialogOnly, findWhat, replaceWith, flags, parentWnd);

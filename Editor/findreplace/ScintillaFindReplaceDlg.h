@@ -2,7 +2,7 @@
 // The editor's find/replace dialog: the standard modeless dialog shown from
 // the program's templates, with a "Regular expression" option.
 
-#include "findreplace/FindReplaceDialog.h"
+#include "platform/framework/findreplace/FindReplaceDialog.h"
 
 class CScintillaFindReplaceDlg : public CFindReplaceDialog {
 public:

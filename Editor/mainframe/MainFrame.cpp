@@ -1,10 +1,10 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
-#include "app/EditorApp.h"
-#include "app/Resources.h"
-#include "app/ShellIntegration.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/app/ShellIntegration.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int CMainFrame::OnCreate()
     BuildRibbon();
     if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR))
         return -1;
-    std::string paneLabel = resources::LoadString(IDS_STATUS_PANE1);
+    std::string paneLabel = platform::app::LoadString(IDS_STATUS_PANE1);
     m_statusPane = new CMFCRibbonStatusBarPane(ID_STATUSBAR_PANE1, "Ready", true);
     m_statusPane->SetAlmostLargeText(std::string(kStatusPaneLetters, 'w'));
     m_statusPane->OnCalcTextSize();
@@ -76,7 +76,7 @@ int CMainFrame::OnCreate()
     m_outputPane.SetMinSize(wxSize(100, 100));
     EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&m_outputPane);
-    EnableWindowsDialog(ID_WINDOW_MANAGER, resources::LoadString(IDS_WINDOWS_MANAGER), true, false);
+    EnableWindowsDialog(ID_WINDOW_MANAGER, platform::app::LoadString(IDS_WINDOWS_MANAGER), true, false);
     // The look chosen first applies to the parts made since as well.
     ApplyVisualManager();
     return 0;
@@ -94,5 +94,5 @@ std::string CMainFrame::OnlineHelpAddress()
 
 void CMainFrame::OnOnlineHelp()
 {
-    OpenWithDesktop(OnlineHelpAddress());
+    editor::app::OpenWithDesktop(OnlineHelpAddress());
 }

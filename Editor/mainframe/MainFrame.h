@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "frame/MDIFrameWndEx.h"
-#include "output/OutputWnd.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonElements.h"
-#include "ribbon/RibbonStatusBar.h"
-#include "ribbon/ToolBarImages.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "Editor/output/OutputWnd.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/RibbonStatusBar.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 class CMainFrame : public CMDIFrameWndEx {
 public:

@@ -1,15 +1,15 @@
 // The content of the ribbon: application button and menu, the category
 // "&Home" with its panels, the tab-row elements and the quick access commands.
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 
 std::string Text(unsigned id)
 {
-    return resources::LoadString(id);  // a missing string gives an empty label
+    return platform::app::LoadString(id);  // a missing string gives an empty label
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The visual styles 210 to 218 of the whole program.
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
 
 void CMainFrame::OnVisualStyle(unsigned id)
 {

@@ -1,10 +1,10 @@
-#include "output/HtmlCtrl.h"
+#include "Editor/output/HtmlCtrl.h"
 
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
-#include "core/MessageBox.h"
-#include "findreplace/Beep.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/findreplace/Beep.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CHtmlCtrl::RunAppCommand(const std::string& command)
     } else if (command == "Beep") {
         MessageBeep(MB_ICONINFORMATION);
     } else {
-        ShowMessageBox(command, "Unexpected Command", MB_ICONQUESTION | MB_OK);
+        platform::core::ShowMessageBox(command, "Unexpected Command", MB_ICONQUESTION | MB_OK);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "html/HtmlView.h"
+#include "platform/framework/html/HtmlView.h"
 
 class wxWindowDestroyEvent;
 

@@ -1,17 +1,17 @@
-#include "mainframe/MainFrame.h"
+#include "Editor/mainframe/MainFrame.h"
 
 #include <wx/icon.h>
 #include <wx/settings.h>
 
-#include "app/EditorApp.h"
-#include "app/Resources.h"
-#include "resources/resource.h"
-#include "ribbon/ToolBarImages.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 bool CMainFrame::CreateOutputPane()
 {
-    const std::string caption = resources::LoadString(IDS_OUTPUT_WND);
-    if (!m_outputPane.Create(caption, this, PaneRect{0, 0, 100, 100}, true, ID_VIEW_OUTPUTWND,
+    const std::string caption = platform::app::LoadString(IDS_OUTPUT_WND);
+    if (!m_outputPane.Create(caption, this, platform::pane::PaneRect{0, 0, 100, 100}, true, ID_VIEW_OUTPUTWND,
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI,
                              AFX_CBRS_REGULAR_TABS, AFX_DEFAULT_DOCKING_PANE_STYLE))
         return false;

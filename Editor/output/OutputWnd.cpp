@@ -1,14 +1,14 @@
-#include "output/OutputWnd.h"
+#include "Editor/output/OutputWnd.h"
 
 #include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "app/Resources.h"
-#include "core/PendingEvents.h"
-#include "output/PageWait.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/core/PendingEvents.h"
+#include "Editor/output/PageWait.h"
+#include "Editor/resources/resource.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int COutputWnd::OnCreate()
         return -1;
     m_wndHtml.SetFont(m_font);
 
-    m_wndTabs.AddTab(&m_wndHtml, resources::LoadString(IDS_BUILD_TAB), 0, true);
+    m_wndTabs.AddTab(&m_wndHtml, platform::app::LoadString(IDS_BUILD_TAB), 0, true);
     const wxSize client = GetClientSize();
     OnSize(0, client.x, client.y);
     return 0;
@@ -61,7 +61,7 @@ void COutputWnd::WaitForPageLoaded()
     wxWeakRef<CHtmlCtrl> control(&m_wndHtml);
     // Not wxApp::Yield: inside the running loop a Yield nested in another
     // (a second Compile inside the first one's wait) dispatches nothing.
-    WaitForPage({[] { DispatchPendingEvents(); },
-                 [&control] { return !control || control->GetReadyState() == READYSTATE_COMPLETE; },
-                 [] { wxMilliSleep(10); }});
+    editor::output::WaitForPage({[] { platform::core::DispatchPendingEvents(); },
+                                 [&control] { return !control || control->GetReadyState() == READYSTATE_COMPLETE; },
+                                 [] { wxMilliSleep(10); }});
 }

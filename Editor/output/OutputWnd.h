@@ -4,9 +4,9 @@
 
 #include <wx/font.h>
 
-#include "output/HtmlCtrl.h"
-#include "pane/DockablePane.h"
-#include "pane/TabCtrl.h"
+#include "Editor/output/HtmlCtrl.h"
+#include "platform/framework/pane/DockablePane.h"
+#include "platform/framework/pane/TabCtrl.h"
 
 class COutputWnd : public CDockablePane {
 public:

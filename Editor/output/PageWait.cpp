@@ -1,4 +1,6 @@
-#include "output/PageWait.h"
+#include "Editor/output/PageWait.h"
+
+namespace editor::output {
 
 int WaitForPage(const PageWaitSteps& steps, int maxPasses)
 {
@@ -10,3 +12,5 @@ int WaitForPage(const PageWaitSteps& steps, int maxPasses)
     }
     return maxPasses;
 }
+
+}  // namespace editor::output

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace editor::output {
+
 struct PageWaitSteps {
     std::function<void()> dispatch;    // every pending event of the thread
     std::function<bool()> isComplete;  // one reading of the ready state
@@ -15,3 +17,5 @@ inline constexpr int kPageWaitPasses = 3000;
 // Returns the number of readings made; a page complete at the first reading
 // costs one dispatch and no sleep.
 int WaitForPage(const PageWaitSteps& steps, int maxPasses = kPageWaitPasses);
+
+}  // namespace editor::output

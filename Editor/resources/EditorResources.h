@@ -2,4 +2,8 @@
 // with the framework. Called once, before any window is made.
 #pragma once
 
+namespace editor::resources {
+
 void RegisterEditorResources();
+
+}  // namespace editor::resources

@@ -13,9 +13,9 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
-#include "resources/resource.h"
+#include "Editor/resources/resource.h"
 
-namespace editor_resources {
+namespace editor::resources {
 namespace {
 
 wxBitmap Transparent(const wxSize& size)
@@ -262,4 +262,4 @@ std::vector<wxBitmap> ImageStrip(unsigned resourceId, const wxSize& requested)
     }
 }
 
-}  // namespace editor_resources
+}  // namespace editor::resources

@@ -4,16 +4,16 @@
 
 #include <wx/defs.h>
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
-namespace editor_resources {
+namespace editor::resources {
 
-using resources::AccelAlt;
-using resources::AccelCtrl;
-using resources::AccelNone;
-using resources::AccelShift;
-using resources::MenuItem;
+using platform::app::AccelAlt;
+using platform::app::AccelCtrl;
+using platform::app::AccelNone;
+using platform::app::AccelShift;
+using platform::app::MenuItem;
 
 namespace {
 
@@ -53,9 +53,9 @@ std::vector<MenuItem> ApplicationLookMenu()
                                    Item(ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style")})};
 }
 
-std::vector<resources::MenuResource> MakeMenus()
+std::vector<platform::app::MenuResource> MakeMenus()
 {
-    std::vector<resources::MenuResource> menus;
+    std::vector<platform::app::MenuResource> menus;
     // 128: no document open; 130: a document open. The ribbon replaces both.
     menus.push_back(
         {IDR_MAINFRAME,
@@ -89,7 +89,7 @@ std::vector<resources::MenuResource> MakeMenus()
     return menus;
 }
 
-std::vector<resources::AcceleratorResource> MakeAccelerators()
+std::vector<platform::app::AcceleratorResource> MakeAccelerators()
 {
     return {{IDR_MAINFRAME,
              {{AccelCtrl, 'N', ID_FILE_NEW},
@@ -115,16 +115,16 @@ std::vector<resources::AcceleratorResource> MakeAccelerators()
 
 }  // namespace
 
-std::span<const resources::MenuResource> Menus()
+std::span<const platform::app::MenuResource> Menus()
 {
-    static const std::vector<resources::MenuResource> menus = MakeMenus();
+    static const std::vector<platform::app::MenuResource> menus = MakeMenus();
     return menus;
 }
 
-std::span<const resources::AcceleratorResource> Accelerators()
+std::span<const platform::app::AcceleratorResource> Accelerators()
 {
-    static const std::vector<resources::AcceleratorResource> tables = MakeAccelerators();
+    static const std::vector<platform::app::AcceleratorResource> tables = MakeAccelerators();
     return tables;
 }
 
-}  // namespace editor_resources
+}  // namespace editor::resources

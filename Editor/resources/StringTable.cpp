@@ -2,14 +2,14 @@
 // prompt\ntooltip title") and messages, by identifier.
 #include <span>
 
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
 
-namespace editor_resources {
+namespace editor::resources {
 
 namespace {
 
-const resources::StringEntry kStrings[] = {
+const platform::app::StringEntry kStrings[] = {
     {IDP_OLE_INIT_FAILED, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {IDS_COMPILE, "Compile"},
     {IDS_FIND, "Find"},
@@ -108,9 +108,9 @@ const resources::StringEntry kStrings[] = {
 
 }  // namespace
 
-std::span<const resources::StringEntry> StringTable()
+std::span<const platform::app::StringEntry> StringTable()
 {
     return kStrings;
 }
 
-}  // namespace editor_resources
+}  // namespace editor::resources

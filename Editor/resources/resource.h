@@ -4,7 +4,7 @@
 // in core/CommandIds.h, which comes with this header.
 #pragma once
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
 
 // ---- strings ----
 #define IDP_OLE_INIT_FAILED 100

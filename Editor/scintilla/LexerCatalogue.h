@@ -3,6 +3,8 @@
 // linked into the program, in its place in the start-up order.
 #pragma once
 
+namespace editor::scintilla {
+
 class LexerCatalogue {
 public:
     LexerCatalogue();
@@ -13,3 +15,5 @@ private:
 };
 
 extern LexerCatalogue theLexerCatalogue;
+
+}  // namespace editor::scintilla

@@ -1,10 +1,10 @@
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 #include <stdexcept>
 
 #include <wx/stc/stc.h>
 
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScintillaCtrl, CWnd);
 
@@ -22,7 +22,8 @@ BOOL CScintillaCtrl::Create(CWnd* parent, const CRect& rect)
 
 BOOL CScintillaCtrl::Create(HWND parent, const CRect& rect)
 {
-    if (!CreateEx(0, kScintillaWindowClass, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, 0, nullptr))
+    if (!CreateEx(0, editor::scintilla::kScintillaWindowClass, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect,
+                  parent, 0, nullptr))
         return FALSE;
     m_directFunction = reinterpret_cast<SciFnDirect>(SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
     m_directPointer = static_cast<sptr_t>(SendMessage(SCI_GETDIRECTPOINTER, 0, 0));

@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "core/Wnd.h"
-#include "scintilla/ScintillaMessages.h"
+#include "platform/framework/core/Wnd.h"
+#include "Editor/scintilla/ScintillaMessages.h"
 
 class wxStyledTextCtrl;
 

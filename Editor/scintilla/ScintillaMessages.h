@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 using sptr_t = std::intptr_t;
 using uptr_t = std::uintptr_t;

@@ -1,17 +1,22 @@
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
 
-#include "core/WindowClasses.h"
-#include "scintilla/StyledTextWindow.h"
+#include "platform/framework/core/WindowClasses.h"
+#include "Editor/scintilla/StyledTextWindow.h"
+
+namespace editor::scintilla {
 
 BOOL RegisterScintillaWindowClass()
 {
-    return RegisterWindowClass(kScintillaWindowClass, [](wxWindow* parent, int id, const wxRect& rect, DWORD) {
-        return static_cast<wxWindow*>(
-            new StyledTextWindow(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxWANTS_CHARS));
-    });
+    return platform::core::RegisterWindowClass(
+        kScintillaWindowClass, [](wxWindow* parent, int id, const wxRect& rect, DWORD) {
+            return static_cast<wxWindow*>(
+                new StyledTextWindow(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxWANTS_CHARS));
+        });
 }
 
 BOOL UnregisterScintillaWindowClass()
 {
-    return UnregisterWindowClass(kScintillaWindowClass);
+    return platform::core::UnregisterWindowClass(kScintillaWindowClass);
 }
+
+}  // namespace editor::scintilla

@@ -2,10 +2,14 @@
 // start-up before any editor view is made.
 #pragma once
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
+
+namespace editor::scintilla {
 
 inline constexpr const char* kScintillaWindowClass = "scintilla";
 
 // Registers the class; TRUE when it is registered afterwards.
 BOOL RegisterScintillaWindowClass();
 BOOL UnregisterScintillaWindowClass();
+
+}  // namespace editor::scintilla

@@ -1,4 +1,6 @@
-#include "scintilla/StyledTextWindow.h"
+#include "Editor/scintilla/StyledTextWindow.h"
+
+namespace editor::scintilla {
 
 StyledTextWindow::StyledTextWindow(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
                                    long style)
@@ -55,3 +57,5 @@ void StyledTextWindow::DoGetClientSize(int* width, int* height) const
     if (height)
         *height = m_clientSize.y;
 }
+
+}  // namespace editor::scintilla

@@ -12,6 +12,8 @@
 
 #include <wx/stc/stc.h>
 
+namespace editor::scintilla {
+
 class StyledTextWindow : public wxStyledTextCtrl {
 public:
     StyledTextWindow(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style);
@@ -38,3 +40,5 @@ private:
     mutable Geometry m_measuredFor;
     mutable wxSize m_clientSize;
 };
+
+}  // namespace editor::scintilla

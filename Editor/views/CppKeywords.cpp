@@ -1,4 +1,6 @@
-#include "views/CppKeywords.h"
+#include "Editor/views/CppKeywords.h"
+
+namespace editor::views {
 
 // 75 words, single blanks, one blank after the last word.
 const char* const CppKeywords =
@@ -7,3 +9,5 @@ const char* const CppKeywords =
     "mutable namespace new not not_eq operator or or_eq private protected public register reinterpret_cast return "
     "short signed sizeof static static_cast string struct switch template this throw true try typedef typeid "
     "typename union unsigned using virtual void volatile wchar_t while xor xor_eq ";
+
+}  // namespace editor::views

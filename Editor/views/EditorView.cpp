@@ -1,11 +1,11 @@
-#include "views/EditorView.h"
+#include "Editor/views/EditorView.h"
 
 #include <string>
 
 #include <wx/event.h>
 
-#include "core/CommandIds.h"
-#include "views/CppKeywords.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/views/CppKeywords.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditorView, CScintillaView);
 
@@ -98,7 +98,7 @@ void CEditorView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     m_scintilla.SetLexer(SCLEX_CPP);
-    m_scintilla.SetKeyWords(0, CppKeywords);
+    m_scintilla.SetKeyWords(0, editor::views::CppKeywords);
     DefineStyle(STYLE_DEFAULT, kBlack, "Verdana");
     m_scintilla.StyleClearAll();
 

@@ -3,7 +3,7 @@
 // each new line is indented like the line above.
 #pragma once
 
-#include "views/ScintillaView.h"
+#include "Editor/views/ScintillaView.h"
 
 class CEditorView : public CScintillaView {
 public:

@@ -1,12 +1,12 @@
 // The editor view's Print Preview command.
 #include <wx/event.h>
 
-#include "app/Resources.h"
-#include "core/CommandIds.h"
-#include "core/MessageBox.h"
-#include "docview/MDIChildWndEx.h"
-#include "print/PrintJob.h"
-#include "views/EditorView.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/print/PrintJob.h"
+#include "Editor/views/EditorView.h"
 
 void CEditorView::OnFilePrintPreviewEx(wxCommandEvent& event)
 {
@@ -17,5 +17,5 @@ void CEditorView::OnFilePrintPreviewEx(wxCommandEvent& event)
         return;
     }
     if (!AFXPrintPreview(this))
-        AfxMessageBox(resources::LoadString(AFX_IDP_COMMAND_FAILURE), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(platform::app::LoadString(AFX_IDP_COMMAND_FAILURE), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,7 +1,9 @@
-#include "views/FindReplaceState.h"
+#include "Editor/views/FindReplaceState.h"
 
-#include "app/StartupOrder.h"
-#include "core/RegisteredMessages.h"
+#include "Editor/app/StartupOrder.h"
+#include "platform/framework/core/RegisteredMessages.h"
+
+namespace editor::views {
 
 FindReplaceStateRecord FindReplaceState __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_STATE)));
 
@@ -9,3 +11,5 @@ RegisteredMessage::RegisteredMessage(const char* name) : m_number(RegisterWindow
 
 const RegisteredMessage FindReplaceMessage
     __attribute__((init_priority(QUILLABY_INIT_FIND_REPLACE_MESSAGE))) ("commdlg_FindReplace");
+
+}  // namespace editor::views

@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CScintillaFindReplaceDlg;
+
+namespace editor::views {
 
 struct FindReplaceStateRecord {
     // The open find or replace dialog; not owned (the dialog frees itself).
@@ -34,3 +36,5 @@ private:
 extern FindReplaceStateRecord FindReplaceState;
 // The number of the registered message "commdlg_FindReplace".
 extern const RegisteredMessage FindReplaceMessage;
+
+}  // namespace editor::views

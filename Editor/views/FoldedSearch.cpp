@@ -1,8 +1,10 @@
-#include "views/FoldedSearch.h"
+#include "Editor/views/FoldedSearch.h"
 
 #include <cstring>
 
-#include "os/CaseFold.h"
+#include "platform/os/CaseFold.h"
+
+namespace editor::views {
 
 namespace {
 
@@ -132,3 +134,5 @@ long FindTextInRange(CScintillaCtrl& control, int searchFlags, Sci_TextToFind& f
     }
     return -1;
 }
+
+}  // namespace editor::views

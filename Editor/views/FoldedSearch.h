@@ -3,7 +3,9 @@
 // so "été" would never find "ÉTÉ" in UTF-8 text.
 #pragma once
 
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+
+namespace editor::views {
 
 // SCI_FINDTEXT with the given search flags over find.chrg (backwards when
 // cpMin > cpMax); fills find.chrgText and gives the match's start, or -1.
@@ -15,3 +17,5 @@ long FindTextInRange(CScintillaCtrl& control, int searchFlags, Sci_TextToFind& f
 // True when FindTextInRange searches by itself rather than through the
 // component for these flags and this text.
 bool SearchesFolded(CScintillaCtrl& control, int searchFlags, const char* findText);
+
+}  // namespace editor::views

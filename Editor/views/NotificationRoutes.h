@@ -8,7 +8,9 @@
 
 #include <wx/event.h>
 
-#include "views/ScintillaView.h"
+#include "Editor/views/ScintillaView.h"
+
+namespace editor::views {
 
 // A notification that carries the component's record (a wxStyledTextEvent).
 struct NotificationRoute {
@@ -29,3 +31,5 @@ struct CommandNotificationRoute {
 
 std::span<const NotificationRoute> NotificationRoutes();
 std::span<const CommandNotificationRoute> CommandNotificationRoutes();
+
+}  // namespace editor::views

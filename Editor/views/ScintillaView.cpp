@@ -1,14 +1,14 @@
 // The view's window: creation of the control, sizing, focus, painting,
 // activation and destruction with the shared find dialog.
-#include "views/ScintillaView.h"
+#include "Editor/views/ScintillaView.h"
 
 #include <wx/event.h>
 
-#include "core/CommandIds.h"
-#include "core/Locale.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "views/FindReplaceState.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/Locale.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "Editor/views/FindReplaceState.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScintillaView, CView);
 
@@ -41,7 +41,7 @@ wxBEGIN_EVENT_TABLE(CScintillaView, CView)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CScintillaView::CScintillaView() : m_metricUnits(UserLocaleIsMetric() ? TRUE : FALSE) {}
+CScintillaView::CScintillaView() : m_metricUnits(platform::core::UserLocaleIsMetric() ? TRUE : FALSE) {}
 
 CScintillaView::~CScintillaView()
 {
@@ -86,14 +86,14 @@ void CScintillaView::OnDraw(CDC*) {}
 
 void CScintillaView::OnActivateView(BOOL activate, CView* activatedView, CView* deactivatedView)
 {
-    if (FindReplaceState.dialog && activatedView == this)
+    if (editor::views::FindReplaceState.dialog && activatedView == this)
         RetargetFindDialog();
     CView::OnActivateView(activate, activatedView, deactivatedView);
 }
 
 void CScintillaView::OnDestroy()
 {
-    if (FindReplaceState.dialog) {
+    if (editor::views::FindReplaceState.dialog) {
         bool anotherEditorView = false;
         POSITION templates = GetFirstDocTemplatePosition();
         while (templates && !anotherEditorView) {
@@ -114,7 +114,7 @@ void CScintillaView::OnDestroy()
         }
         if (!anotherEditorView) {
             CloseFindDialog();
-            FindReplaceState.dialog = nullptr;
+            editor::views::FindReplaceState.dialog = nullptr;
         }
     }
     CView::OnDestroy();
@@ -128,7 +128,7 @@ void CScintillaView::ClearText()
 
 LRESULT CScintillaView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == FindReplaceMessage)
+    if (message == editor::views::FindReplaceMessage)
         return OnFindReplaceMessage(wParam, lParam);
     return CView::WindowProc(message, wParam, lParam);
 }

@@ -6,9 +6,9 @@
 // ScintillaViewFind.cpp, printing in ScintillaViewPrint.cpp.
 #pragma once
 
-#include "core/Rect.h"
-#include "docview/View.h"
-#include "scintilla/ScintillaCtrl.h"
+#include "platform/framework/core/Rect.h"
+#include "platform/framework/docview/View.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 class CScintillaFindReplaceDlg;
 class wxCommandEvent;

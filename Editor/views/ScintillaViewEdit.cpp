@@ -2,8 +2,8 @@
 // does nothing, whichever way it arrives.
 #include <wx/event.h>
 
-#include "views/FindReplaceState.h"
-#include "views/ScintillaView.h"
+#include "Editor/views/FindReplaceState.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool HasText(const CScintillaCtrl& control)
 
 bool CanRepeat(const CScintillaCtrl& control)
 {
-    return control.GetLength() != 0 && !FindReplaceState.findText.empty();
+    return control.GetLength() != 0 && !editor::views::FindReplaceState.findText.empty();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void CScintillaView::OnEditRepeat(wxCommandEvent&)
     if (!CanRepeat(m_scintilla))
         return;
     // A copy: the search may store new texts in the shared state.
-    const FindReplaceStateRecord state = FindReplaceState;
+    const editor::views::FindReplaceStateRecord state = editor::views::FindReplaceState;
     if (!SearchWithWaitCursor(state.findText.c_str(), state.searchDown, state.matchCase, state.wholeWord,
                               state.regularExpression)) {
         ReportNotFound(state.findText.c_str(), state.searchDown, state.matchCase, state.wholeWord,

@@ -5,12 +5,16 @@
 #include <wx/settings.h>
 #include <wx/window.h>
 
-#include "core/WaitCursor.h"
-#include "findreplace/Beep.h"
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/FindReplaceState.h"
-#include "views/FoldedSearch.h"
-#include "views/ScintillaView.h"
+#include "platform/framework/core/WaitCursor.h"
+#include "platform/framework/findreplace/Beep.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/FindReplaceState.h"
+#include "Editor/views/FoldedSearch.h"
+#include "Editor/views/ScintillaView.h"
+
+using editor::views::FindReplaceState;
+using editor::views::FindTextInRange;
+using editor::views::SearchesFolded;
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include <wx/stc/stc.h>
 
-#include "views/NotificationRoutes.h"
+#include "Editor/views/NotificationRoutes.h"
+
+namespace editor::views {
 
 std::span<const NotificationRoute> NotificationRoutes()
 {
@@ -50,6 +52,8 @@ std::span<const CommandNotificationRoute> CommandNotificationRoutes()
     return routes;
 }
 
+}  // namespace editor::views
+
 namespace {
 
 void FillNotification(SCNotification& record, const wxStyledTextEvent& event, const std::string& text)
@@ -83,7 +87,7 @@ void CScintillaView::BindControlEvents()
     wxStyledTextCtrl* control = m_scintilla.GetStyledTextCtrl();
     if (!control)
         return;
-    for (const NotificationRoute& route : NotificationRoutes()) {
+    for (const editor::views::NotificationRoute& route : editor::views::NotificationRoutes()) {
         const UINT code = route.code;
         control->Bind(wxEventTypeTag<wxStyledTextEvent>(route.event), [this, code](wxStyledTextEvent& event) {
             SCNotification record;
@@ -99,7 +103,7 @@ void CScintillaView::BindControlEvents()
         });
     }
     const LPARAM source = reinterpret_cast<LPARAM>(m_scintilla.GetSafeHwnd());
-    for (const CommandNotificationRoute& route : CommandNotificationRoutes()) {
+    for (const editor::views::CommandNotificationRoute& route : editor::views::CommandNotificationRoutes()) {
         control->Bind(wxEventTypeTag<wxEvent>(route.event),
                       [this, source, code = route.code, passOn = route.passOn](wxEvent& event) {
                           if (passOn)
@@ -112,7 +116,7 @@ void CScintillaView::BindControlEvents()
 BOOL CScintillaView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == m_scintilla.GetSafeHwnd()) {
-        for (const CommandNotificationRoute& route : CommandNotificationRoutes()) {
+        for (const editor::views::CommandNotificationRoute& route : editor::views::CommandNotificationRoutes()) {
             if (route.code == HIWORD(wParam)) {
                 (this->*route.operation)();
                 break;
@@ -130,7 +134,7 @@ BOOL CScintillaView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return CView::OnNotify(wParam, lParam, result);
     auto* notification = reinterpret_cast<SCNotification*>(lParam);
     // A code without a route, or a route without an operation, is consumed.
-    for (const NotificationRoute& route : NotificationRoutes()) {
+    for (const editor::views::NotificationRoute& route : editor::views::NotificationRoutes()) {
         if (route.code == header->code) {
             if (route.operation)
                 (this->*route.operation)(notification);

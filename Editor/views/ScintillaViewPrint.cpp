@@ -5,19 +5,19 @@
 
 #include <wx/event.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "print/DC.h"
-#include "print/LocalDateTime.h"
-#include "print/MarginUnits.h"
-#include "print/PageSetupDialog.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrinterSettings.h"
-#include "resources/resource.h"
-#include "views/ScintillaView.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "platform/framework/print/MarginUnits.h"
+#include "platform/framework/print/PageSetupDialog.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "Editor/resources/resource.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 
@@ -129,10 +129,10 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
         const int unitsX = dc->GetDeviceCaps(LOGPIXELSX);
         const int unitsY = dc->GetDeviceCaps(LOGPIXELSY);
         const bool metric = m_metricUnits != FALSE;
-        left = MarginToDeviceUnits(m_printMargins.left, unitsX, metric);
-        top = MarginToDeviceUnits(m_printMargins.top, unitsY, metric);
-        right = MarginToDeviceUnits(m_printMargins.right, unitsX, metric);
-        bottom = MarginToDeviceUnits(m_printMargins.bottom, unitsY, metric);
+        left = platform::print::MarginToDeviceUnits(m_printMargins.left, unitsX, metric);
+        top = platform::print::MarginToDeviceUnits(m_printMargins.top, unitsY, metric);
+        right = platform::print::MarginToDeviceUnits(m_printMargins.right, unitsX, metric);
+        bottom = platform::print::MarginToDeviceUnits(m_printMargins.bottom, unitsY, metric);
     }
     const CRect& draw = info->m_rectDraw;
     Sci_RangeToFormat page{};
@@ -151,8 +151,9 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)
 {
     CDocument* document = GetDocument();
-    const std::string text = FormatMessage(resources::LoadString(IDS_PRINT_HEADER),
-                                           document ? document->GetTitle() : std::string(), CurrentLocalDateTime());
+    const std::string text =
+        FormatMessage(platform::app::LoadString(IDS_PRINT_HEADER), document ? document->GetTitle() : std::string(),
+                      platform::print::CurrentLocalDateTime());
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);
@@ -167,7 +168,8 @@ void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& pag
 
 void CScintillaView::DrawPageFooter(CDC* dc, CPrintInfo* info, Sci_RangeToFormat& page)
 {
-    const std::string text = FormatMessage(resources::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
+    const std::string text =
+        FormatMessage(platform::app::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);
@@ -219,5 +221,5 @@ void CScintillaView::OnFilePageSetup(wxCommandEvent&)
     dialog.GetMargins(&m_printMargins);
     if (m_persistMargins)
         SavePrintMargins("PageSetup");
-    SelectAppPrinter(*dialog.m_psd.printer);
+    platform::print::SelectAppPrinter(*dialog.m_psd.printer);
 }

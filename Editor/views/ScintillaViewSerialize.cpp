@@ -7,8 +7,8 @@
 #include <wx/scrolbar.h>
 #include <wx/stc/stc.h>
 
-#include "core/FileAttributes.h"
-#include "views/ScintillaView.h"
+#include "platform/framework/core/FileAttributes.h"
+#include "Editor/views/ScintillaView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@ namespace {
 
 __attribute__((constructor)) void ParloProcessAttach()
 {
-    parlo::LoadWaveBank(&ParloWaveResources);
+    parlo::LoadWaveBank(&parlo::WaveResources);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace parlo {
 
-using namespace speech;
+using namespace platform::speech;
 
 namespace {
 

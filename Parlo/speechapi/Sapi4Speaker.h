@@ -9,7 +9,7 @@
 
 namespace parlo {
 
-class CSapi4Speaker : public speech::ITTSNotifySinkA {
+class CSapi4Speaker : public platform::speech::ITTSNotifySinkA {
 public:
     CSapi4Speaker() = default;
     virtual ~CSapi4Speaker() = default;
@@ -25,25 +25,25 @@ public:
     // How long the wait for AudioStop goes on without any message arriving.
     static void SetAudioStopWait(std::chrono::milliseconds wait);
 
-    speech::HRESULT QueryInterface(const speech::IID& iid, void** out) override;
-    speech::ULONG AddRef() override;
-    speech::ULONG Release() override;
-    speech::HRESULT AttribChanged(speech::DWORD attribute) override;
-    speech::HRESULT AudioStart(speech::QWORD timeStamp) override;
-    speech::HRESULT AudioStop(speech::QWORD timeStamp) override;
-    speech::HRESULT Visual(speech::QWORD timeStamp, char ipaPhoneme, char enginePhoneme, speech::DWORD hints,
-                           speech::TTSMOUTH* mouth) override;
+    platform::speech::HRESULT QueryInterface(const platform::speech::IID& iid, void** out) override;
+    platform::speech::ULONG AddRef() override;
+    platform::speech::ULONG Release() override;
+    platform::speech::HRESULT AttribChanged(platform::speech::DWORD attribute) override;
+    platform::speech::HRESULT AudioStart(platform::speech::QWORD timeStamp) override;
+    platform::speech::HRESULT AudioStop(platform::speech::QWORD timeStamp) override;
+    platform::speech::HRESULT Visual(platform::speech::QWORD timeStamp, char ipaPhoneme, char enginePhoneme,
+                                     platform::speech::DWORD hints, platform::speech::TTSMOUTH* mouth) override;
 
 protected:
-    speech::ITTSCentralA* FindEngine(const speech::TTSMODEINFOA& search);
+    platform::speech::ITTSCentralA* FindEngine(const platform::speech::TTSMODEINFOA& search);
     // False when the wait ran out before AudioStop.
     bool PumpMessages();
 
-    speech::IAudioFile* m_audioFile = nullptr;
+    platform::speech::IAudioFile* m_audioFile = nullptr;
     bool m_speaking = false;
 
 private:
-    void SetAttributes(speech::ITTSAttributesA* attributes, double rate, double volume, double pitch);
+    void SetAttributes(platform::speech::ITTSAttributesA* attributes, double rate, double volume, double pitch);
 };
 
 }  // namespace parlo

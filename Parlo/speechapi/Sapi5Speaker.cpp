@@ -13,7 +13,7 @@
 
 namespace parlo {
 
-using namespace speech;
+using namespace platform::speech;
 
 namespace {
 

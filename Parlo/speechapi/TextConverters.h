@@ -8,6 +8,6 @@
 namespace parlo {
 
 std::u16string AnsiToWide(const char* text);
-std::string WideToAnsi(const speech::WCHAR* text);
+std::string WideToAnsi(const platform::speech::WCHAR* text);
 
 }  // namespace parlo

@@ -9,19 +9,19 @@ namespace parlo {
 
 namespace {
 
-platform::ResourceMemory bankHandles[WaveBankSize];
+platform::resources::ResourceMemory bankHandles[WaveBankSize];
 std::size_t bankSizes[WaveBankSize];
 
 }  // namespace
 
-void LoadWaveBank(platform::ModuleHandle module)
+void LoadWaveBank(platform::resources::ModuleHandle module)
 {
     for (int sample = 0; sample < PhonemeCount; ++sample) {
         char name[16];
         std::snprintf(name, sizeof name, "IDR_WAVE%02d", sample);
-        const platform::ResourceHandle resource = platform::FindResource(module, name, "WAVE");
-        bankHandles[sample] = platform::LoadResource(module, resource);
-        bankSizes[sample] = platform::SizeofResource(module, resource);
+        const platform::resources::ResourceHandle resource = platform::resources::FindResource(module, name, "WAVE");
+        bankHandles[sample] = platform::resources::LoadResource(module, resource);
+        bankSizes[sample] = platform::resources::SizeofResource(module, resource);
     }
 }
 
@@ -37,7 +37,7 @@ void PlayPhoneme(void* writer, const char* /*code*/, int sample)
     const std::size_t length = SampleDataBytes(sample);
     if (length == 0)
         return;
-    const auto* bytes = static_cast<const unsigned char*>(platform::LockResource(bankHandles[sample]));
+    const auto* bytes = static_cast<const unsigned char*>(platform::resources::LockResource(bankHandles[sample]));
     if (!bytes)
         return;
     // The samples are stored in the output format: skip their header by position.

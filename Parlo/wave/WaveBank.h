@@ -12,7 +12,7 @@ namespace parlo {
 inline constexpr int WaveBankSize = 64;
 
 // Fills the bank from the module's resources "IDR_WAVE00" to "IDR_WAVE45".
-void LoadWaveBank(platform::ModuleHandle module);
+void LoadWaveBank(platform::resources::ModuleHandle module);
 
 // Bytes the sample appends (everything after its 44-byte header); 0 for a
 // missing or too-short sample.

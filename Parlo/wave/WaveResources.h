@@ -2,5 +2,9 @@
 
 #include "platform/resources/Resources.h"
 
+namespace parlo {
+
 // This library's own resources (the phoneme samples), generated at build time.
-extern const platform::ResourceModule ParloWaveResources;
+extern const platform::resources::ResourceModule WaveResources;
+
+}  // namespace parlo

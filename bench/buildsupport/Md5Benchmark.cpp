@@ -16,6 +16,8 @@
 
 #include "buildsupport/Md5.h"
 
+namespace buildsupport::bench {
+
 namespace {
 
 constexpr std::size_t kSize = std::size_t{64} << 20;
@@ -134,7 +136,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -142,4 +144,11 @@ int main(int argc, char** argv)
     reporter.PrintRatio();
     benchmark::Shutdown();
     return 0;
+}
+
+}  // namespace buildsupport::bench
+
+int main(int argc, char** argv)
+{
+    return buildsupport::bench::Main(argc, argv);
 }

@@ -8,10 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "EditorBenchHost.h"
-#include "docview/DocTemplate.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::bench {
 
 namespace {
 
@@ -121,7 +123,7 @@ BENCHMARK(BM_CpAndSync)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (!g_host.Start(argc, argv))
@@ -133,4 +135,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     g_host.Stop();
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

@@ -16,15 +16,17 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "EditorBenchHost.h"
-#include "app/EditorApp.h"
-#include "app/ShellIntegration.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "Editor/app/EditorApp.h"
+#include "Editor/app/ShellIntegration.h"
 #include "buildsupport/BuildSupport.h"
 #include "buildsupport/WorkFolders.h"
-#include "compile/CompilerCommandLine.h"
-#include "mainframe/MainFrame.h"
-#include "output/OutputWnd.h"
-#include "resources/resource.h"
+#include "Editor/compile/CompilerCommandLine.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/output/OutputWnd.h"
+#include "Editor/resources/resource.h"
+
+namespace editor::bench {
 
 namespace {
 
@@ -59,7 +61,7 @@ std::string WorkFile(const std::string& extension)
 bool RunCompilerAlone()
 {
     static const std::string script = WorkFile(".cpp");
-    return !script.empty() && ExecuteAndWait(CompilerCommandLine(GetProgramFolder(), script));
+    return !script.empty() && ExecuteAndWait(editor::compile::CompilerCommandLine(GetProgramFolder(), script));
 }
 
 double Seconds(Clock::duration d)
@@ -149,7 +151,7 @@ bool MakeScratchWorld()
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -160,7 +162,7 @@ int main(int argc, char** argv)
     }
     if (!MakeScratchWorld() || !wxEntryStart(argc, argv))
         return 1;
-    theApp.SetCommandLineArguments({SamplesFolder() + "/Bouncing.cpp"});
+    theApp.SetCommandLineArguments({editor::app::SamplesFolder() + "/Bouncing.cpp"});
     if (!theApp.InitInstance())
         return 1;
     PumpEvents();
@@ -178,4 +180,11 @@ int main(int argc, char** argv)
     std::error_code ignored;
     std::filesystem::remove_all(g_folder, ignored);
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

@@ -7,12 +7,14 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include "EditorBenchHost.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrintPreview.h"
-#include "print/ViewPrintout.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/ViewPrintout.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::bench {
 
 namespace {
 
@@ -50,7 +52,7 @@ void BM_PreviewShowsPageOne(benchmark::State& state)
         if (view->m_pageStarts.empty())
             state.SkipWithError("page 1 was not produced");
         state.counters["pages laid out"] = static_cast<double>(view->m_pageStarts.size());
-        ClosePrintPreview(view->GetParentFrame());
+        platform::print::ClosePrintPreview(view->GetParentFrame());
         PumpEvents();
         state.ResumeTiming();
     }
@@ -66,7 +68,7 @@ void BM_ProducePages(benchmark::State& state)
         auto info = std::make_unique<CPrintInfo>();
         info->m_bPreview = TRUE;
         view->OnPreparePrinting(info.get());
-        ViewPrintout printout(view, std::move(info), "bench");
+        platform::print::ViewPrintout printout(view, std::move(info), "bench");
         printout.SetPageSizeMM(210, 297);
         const wxSize sheet = printout.Geometry().sheet;
         wxBitmap bitmap(sheet.x, sheet.y, 24);
@@ -93,7 +95,7 @@ BENCHMARK(BM_ProducePages)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (!g_host.Start(argc, argv))
@@ -103,4 +105,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     g_host.Stop();
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

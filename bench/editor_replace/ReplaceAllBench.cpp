@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "EditorBenchHost.h"
-#include "views/EditorView.h"
+#include "bench/editor_support/EditorBenchHost.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::bench {
 
 namespace {
 
@@ -82,7 +84,7 @@ BENCHMARK(BM_SedRegex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (!g_host.Start(argc, argv))
@@ -94,4 +96,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     g_host.Stop();
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

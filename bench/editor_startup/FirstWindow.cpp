@@ -31,6 +31,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace editor::bench {
+
 namespace {
 
 double Now()
@@ -185,7 +187,7 @@ void MeasureAtRest(pid_t root, double& megabytes, int& processes)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     int first = 1;
     double timeoutMs = 60000;
@@ -281,4 +283,11 @@ int main(int argc, char** argv)
     else
         std::printf("%.1f %.1f\n", mapped - start, answered - start);
     return 0;
+}
+
+}  // namespace editor::bench
+
+int main(int argc, char** argv)
+{
+    return editor::bench::Main(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "EditorBenchHost.h"
+#include "bench/editor_support/EditorBenchHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,11 +9,13 @@
 #include <wx/docview.h>
 #include <wx/init.h>
 
-#include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "scintilla/ScintillaWindowClass.h"
-#include "views/EditorView.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::bench {
 
 void PumpEvents()
 {
@@ -29,7 +31,7 @@ bool EditorBenchHost::Start(int& argc, char** argv)
         wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return false;
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
 
     char folder[] = "/tmp/editor-bench-XXXXXX";
     if (!mkdtemp(folder))
@@ -92,3 +94,5 @@ void EditorBenchHost::CloseAllDiscarding()
     manager->CloseDocuments(true);
     PumpEvents();
 }
+
+}  // namespace editor::bench

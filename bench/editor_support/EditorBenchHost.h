@@ -7,6 +7,10 @@
 class CDocument;
 class CEditorView;
 class CMultiDocTemplate;
+class wxDocManager;
+class wxFrame;
+
+namespace editor::bench {
 
 class EditorBenchHost {
 public:
@@ -30,9 +34,11 @@ private:
     bool m_ownsApp = false;
     std::string m_folder;
     CMultiDocTemplate* m_template = nullptr;
-    class wxDocManager* m_manager = nullptr;
-    class wxFrame* m_frame = nullptr;
+    wxDocManager* m_manager = nullptr;
+    wxFrame* m_frame = nullptr;
 };
 
 // Runs whatever the toolkit has queued, idle handlers included.
 void PumpEvents();
+
+}  // namespace editor::bench

@@ -13,6 +13,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace parlo::bench {
+
 namespace {
 
 constexpr std::size_t TextBytes = 16 * 1024;
@@ -62,5 +64,7 @@ void SpeakLongText(benchmark::State& state)
 BENCHMARK(SpeakLongText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace parlo::bench
 
 BENCHMARK_MAIN();

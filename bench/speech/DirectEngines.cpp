@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace speechbench {
+namespace platform::speech::bench {
 
 namespace {
 
@@ -135,4 +135,4 @@ double AudioSeconds(const std::string& path)
     return rate == 0 ? 0 : data / 2.0 / rate;
 }
 
-}  // namespace speechbench
+}  // namespace platform::speech::bench

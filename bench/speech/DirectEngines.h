@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace speechbench {
+namespace platform::speech::bench {
 
 // Runs a program with its arguments (no shell) and waits; true when it exited with 0.
 bool RunProgram(const std::vector<std::string>& arguments);
@@ -16,4 +16,4 @@ bool FliteLibraryToFile(const std::string& path, const std::string& text, const 
 // Seconds of audio in a 16-bit mono RIFF file; 0 when it cannot be read.
 double AudioSeconds(const std::string& path);
 
-}  // namespace speechbench
+}  // namespace platform::speech::bench

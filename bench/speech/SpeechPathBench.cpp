@@ -9,6 +9,8 @@
 #include "Parlo/include/parlo.h"
 #include "bench/speech/DirectEngines.h"
 
+namespace platform::speech::bench {
+
 namespace {
 
 const std::string kText =
@@ -32,7 +34,7 @@ void Measure(benchmark::State& state, const char* name, Speak speak)
             state.SkipWithError("the engine did not write the file");
             break;
         }
-        audio = speechbench::AudioSeconds(path);
+        audio = platform::speech::bench::AudioSeconds(path);
     }
     state.counters["audio_s"] = audio;
     // elapsed time / (audio seconds of every iteration)
@@ -51,13 +53,13 @@ void Sapi5Path(benchmark::State& state)
 void EspeakLibrary(benchmark::State& state)
 {
     Measure(state, "espeak_lib.wav",
-            [](const std::string& path) { return speechbench::EspeakLibraryToFile(path, kText); });
+            [](const std::string& path) { return platform::speech::bench::EspeakLibraryToFile(path, kText); });
 }
 
 void EspeakProgram(benchmark::State& state)
 {
     Measure(state, "espeak_cli.wav", [](const std::string& path) {
-        return speechbench::RunProgram({"espeak-ng", "-v", "en-us", "-w", path, kText});
+        return platform::speech::bench::RunProgram({"espeak-ng", "-v", "en-us", "-w", path, kText});
     });
 }
 
@@ -71,13 +73,13 @@ void Sapi4Path(benchmark::State& state)
 void FliteLibrary(benchmark::State& state)
 {
     Measure(state, "flite_lib.wav",
-            [](const std::string& path) { return speechbench::FliteLibraryToFile(path, kText, "slt"); });
+            [](const std::string& path) { return platform::speech::bench::FliteLibraryToFile(path, kText, "slt"); });
 }
 
 void FliteProgram(benchmark::State& state)
 {
     Measure(state, "flite_cli.wav", [](const std::string& path) {
-        return speechbench::RunProgram({"flite", "-voice", "slt", "-t", kText, "-o", path});
+        return platform::speech::bench::RunProgram({"flite", "-voice", "slt", "-t", kText, "-o", path});
     });
 }
 
@@ -89,5 +91,7 @@ BENCHMARK(FliteLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FliteProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+}  // namespace platform::speech::bench
 
 BENCHMARK_MAIN();

@@ -3,13 +3,13 @@
 // JavaScript engine and the GL stack stay out of the program's start.
 #include <wx/webview.h>
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
 namespace {
 
-using quillaby::html::BrowserHandlers;
+using platform::html::BrowserHandlers;
 
-class WebViewBrowser final : public quillaby::html::BrowserWidget {
+class WebViewBrowser final : public platform::html::BrowserWidget {
 public:
     WebViewBrowser(wxWebView* view, const BrowserHandlers& handlers) : m_view(view), m_handlers(handlers)
     {
@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) quillaby::html::BrowserWidget*
+extern "C" __attribute__((visibility("default"))) platform::html::BrowserWidget*
 QuillabyCreateBrowser(wxWindow* parent, const BrowserHandlers& handlers, std::string* error)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {

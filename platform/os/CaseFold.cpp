@@ -1,4 +1,4 @@
-#include "os/CaseFold.h"
+#include "platform/os/CaseFold.h"
 
 #include <locale.h>
 #include <wctype.h>

@@ -1,4 +1,4 @@
-#include "os/CommandLine.h"
+#include "platform/os/CommandLine.h"
 
 namespace platform::os {
 namespace {

@@ -1,4 +1,4 @@
-#include "os/Environment.h"
+#include "platform/os/Environment.h"
 
 #include <cstdlib>
 

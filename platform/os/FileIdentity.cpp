@@ -1,4 +1,4 @@
-#include "os/FileIdentity.h"
+#include "platform/os/FileIdentity.h"
 
 #include <cerrno>
 #include <set>

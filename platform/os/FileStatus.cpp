@@ -1,4 +1,4 @@
-#include "os/FileStatus.h"
+#include "platform/os/FileStatus.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "os/Folder.h"
+#include "platform/os/Folder.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "os/FullPath.h"
+#include "platform/os/FullPath.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "os/Guid.h"
+#include "platform/os/Guid.h"
 
 #include <sys/random.h>
 

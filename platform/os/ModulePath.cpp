@@ -1,4 +1,4 @@
-#include "os/ModulePath.h"
+#include "platform/os/ModulePath.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "os/FullPath.h"
+#include "platform/os/FullPath.h"
 
 namespace platform::os {
 namespace {

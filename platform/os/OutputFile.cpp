@@ -1,4 +1,4 @@
-#include "os/OutputFile.h"
+#include "platform/os/OutputFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "os/Process.h"
+#include "platform/os/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "os/RetiredServices.h"
+#include "platform/os/RetiredServices.h"
 
 namespace platform::os {
 

@@ -2,6 +2,7 @@
 // table of (type, name) entries that the resource lookup functions search.
 //
 //   resource_compiler OUT.cpp MODULE_SYMBOL TYPE NAME FILE [TYPE NAME FILE ...]
+// MODULE_SYMBOL may name a namespace: "parlo::WaveResources".
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
         code += "\n};\n";
         code += "constexpr std::size_t Size" + std::to_string(i) + " = " + std::to_string(bytes.size()) + ";\n\n";
     }
-    code += "const platform::ResourceEntry Entries[] = {\n";
+    code += "const platform::resources::ResourceEntry Entries[] = {\n";
     for (int i = 0; i < count; ++i) {
         code += "    {" + QuoteLiteral(argv[3 + 3 * i]) + ", " + QuoteLiteral(argv[3 + 3 * i + 1]) + ", Data" +
                 std::to_string(i) + ", Size" + std::to_string(i) + "},\n";
@@ -73,8 +74,17 @@ int main(int argc, char** argv)
     if (count == 0)
         code += "    {\"\", \"\", nullptr, 0},\n";
     code += "};\n\n} // namespace\n\n";
-    code += "extern const platform::ResourceModule " + moduleSymbol + ";\n";
-    code += "constinit const platform::ResourceModule " + moduleSymbol + "{Entries, " + std::to_string(count) + "};\n";
+    // A qualified symbol ("parlo::WaveResources") is defined in its namespace.
+    const std::size_t lastColons = moduleSymbol.rfind("::");
+    const std::string moduleNamespace = lastColons == std::string::npos ? "" : moduleSymbol.substr(0, lastColons);
+    const std::string moduleName = lastColons == std::string::npos ? moduleSymbol : moduleSymbol.substr(lastColons + 2);
+    if (!moduleNamespace.empty())
+        code += "namespace " + moduleNamespace + " {\n\n";
+    code += "extern const platform::resources::ResourceModule " + moduleName + ";\n";
+    code += "constinit const platform::resources::ResourceModule " + moduleName + "{Entries, " + std::to_string(count) +
+            "};\n";
+    if (!moduleNamespace.empty())
+        code += "\n} // namespace " + moduleNamespace + "\n";
 
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     out << code;

@@ -1,6 +1,6 @@
 #include "platform/resources/Resources.h"
 
-namespace platform {
+namespace platform::resources {
 
 namespace {
 
@@ -48,4 +48,4 @@ const void* LockResource(ResourceMemory memory)
     return memory ? memory->data : nullptr;
 }
 
-}  // namespace platform
+}  // namespace platform::resources

@@ -5,7 +5,7 @@
 // constant-initialised object, so it can be searched from any constructor.
 #include <cstddef>
 
-namespace platform {
+namespace platform::resources {
 
 struct ResourceEntry {
     const char* type;
@@ -30,4 +30,4 @@ ResourceMemory LoadResource(ModuleHandle module, ResourceHandle resource);
 std::size_t SizeofResource(ModuleHandle module, ResourceHandle resource);
 const void* LockResource(ResourceMemory memory);
 
-}  // namespace platform
+}  // namespace platform::resources

@@ -1,8 +1,8 @@
-#include "shell/DesktopEntry.h"
+#include "platform/shell/DesktopEntry.h"
 
 #include <sstream>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 struct IniLine {
@@ -195,4 +195,4 @@ std::string UpdateMimeAppsList(const std::string& text, const std::string& mimeT
     return out;
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 // One argument of an Exec key, quoted and escaped so that the desktop hands
 // it to the program unchanged (a path with blanks, quotes, '$', '%' or '\\').
@@ -25,4 +25,4 @@ std::string UpdateMimeAppsList(const std::string& text, const std::string& mimeT
 // The value of key in section of an INI-like text, if present.
 std::optional<std::string> FindIniValue(const std::string& text, const std::string& section, const std::string& key);
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -1,13 +1,13 @@
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DetachedProcess.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
 
-#include "os/Process.h"
+#include "platform/os/Process.h"
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 bool SpawnDetached(const std::vector<std::string>& argv)
 {
@@ -39,4 +39,4 @@ bool IsOnPath(const std::string& program)
     return false;
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

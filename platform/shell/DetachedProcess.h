@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 // Started as platform::os::StartProcess does (no shell, argv[0] looked up on
 // PATH, standard streams on /dev/null, no other descriptor of ours, a session
@@ -15,4 +15,4 @@ bool SpawnDetached(const std::vector<std::string>& argv);
 // True when a program of that name is found on PATH (or the path is executable).
 bool IsOnPath(const std::string& program);
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

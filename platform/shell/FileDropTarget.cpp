@@ -1,8 +1,8 @@
-#include "shell/FileDropTarget.h"
+#include "platform/shell/FileDropTarget.h"
 
 #include <wx/window.h>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 CFileDropTarget::CFileDropTarget(DroppedFilesHandler handler) : m_handler(std::move(handler)) {}
 
@@ -25,4 +25,4 @@ void DragAcceptFiles(wxWindow* window, bool accept, DroppedFilesHandler handler)
     window->SetDropTarget(accept && handler ? new CFileDropTarget(std::move(handler)) : nullptr);
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

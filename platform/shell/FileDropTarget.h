@@ -9,7 +9,7 @@
 
 class wxWindow;
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 using DroppedFilesHandler = std::function<void(const std::vector<std::string>& paths)>;
 
@@ -25,4 +25,4 @@ private:
 // Lets the window accept dropped files (or stops it), like DragAcceptFiles.
 void DragAcceptFiles(wxWindow* window, bool accept, DroppedFilesHandler handler = {});
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -1,7 +1,7 @@
-#include "shell/FileTypeRegistration.h"
+#include "platform/shell/FileTypeRegistration.h"
 
-#include "shell/DesktopEntry.h"
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/DetachedProcess.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 std::string Slug(const std::string& id)
@@ -202,4 +202,4 @@ bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands)
     return RegisterShellFileTypes(type, withPrintCommands, DataHome());
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

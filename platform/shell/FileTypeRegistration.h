@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 struct ShellFileType {
     std::string fileTypeId;    // "CPP.Document"
@@ -48,4 +48,4 @@ bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands, c
                             RegisteredFiles* written = nullptr);
 bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands);
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -1,6 +1,6 @@
-#include "shell/InstanceServer.h"
+#include "platform/shell/InstanceServer.h"
 
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 constexpr int kIoTimeoutMs = 3000;
@@ -195,4 +195,4 @@ bool HandOverToRunningInstance(const std::string& socketPath, const std::vector<
     return accepted;
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

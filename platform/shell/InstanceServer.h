@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 class CInstanceServer {
 public:
@@ -40,4 +40,4 @@ private:
 // made absolute first). True only when that instance confirmed them.
 bool HandOverToRunningInstance(const std::string& socketPath, const std::vector<std::string>& paths);
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -1,4 +1,4 @@
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <limits.h>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 const std::string kGreeting = "QUILLABY-OPEN-1";
@@ -134,4 +134,4 @@ std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths)
     return result;
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

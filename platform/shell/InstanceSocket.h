@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 // A socket path private to this user, this settings folder and this display,
 // so that two programs with different settings, or showing their windows on
@@ -25,4 +25,4 @@ std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths);
 // Limits of one request: bigger ones are refused unread.
 inline constexpr size_t kMaxRequestBytes = 1 << 20;
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

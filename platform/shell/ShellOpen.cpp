@@ -1,8 +1,8 @@
-#include "shell/ShellOpen.h"
+#include "platform/shell/ShellOpen.h"
 
-#include "shell/DetachedProcess.h"
+#include "platform/shell/DetachedProcess.h"
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 std::string OpenerArgument(const std::string& target)
 {
@@ -18,4 +18,4 @@ bool ShellOpen(const std::string& target)
     return SpawnDetached({"xdg-open", OpenerArgument(target)});
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

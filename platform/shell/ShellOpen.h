@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 // Starts the opener detached and returns without waiting for it. The target
 // is one argument, never seen by a shell. False when the opener could not be
@@ -16,4 +16,4 @@ bool ShellOpen(const std::string& target);
 // gets "./" in front so that it cannot pass for an option.
 std::string OpenerArgument(const std::string& target);
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

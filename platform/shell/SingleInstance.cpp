@@ -1,13 +1,13 @@
-#include "shell/SingleInstance.h"
+#include "platform/shell/SingleInstance.h"
 
-#include "shell/InstanceServer.h"
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceServer.h"
+#include "platform/shell/InstanceSocket.h"
 
 #include <wx/app.h>
 
 #include <memory>
 
-namespace quillaby::shell {
+namespace platform::shell {
 namespace {
 
 std::unique_ptr<CInstanceServer>& Server()
@@ -47,4 +47,4 @@ void StopSingleInstanceServer()
     Server().reset();
 }
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

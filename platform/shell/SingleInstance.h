@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quillaby::shell {
+namespace platform::shell {
 
 // Called on the user-interface thread with each batch of handed-over files.
 using OpenFilesHandler = std::function<void(const std::vector<std::string>& paths)>;
@@ -22,4 +22,4 @@ bool HandOverToRunningInstance(const std::vector<std::string>& paths, const std:
 bool StartSingleInstanceServer(OpenFilesHandler handler, const std::string& programName);
 void StopSingleInstanceServer();
 
-}  // namespace quillaby::shell
+}  // namespace platform::shell

@@ -5,7 +5,7 @@
 #include "platform/speech/sapi4/FliteEngine.h"
 #include "platform/speech/sapi5/EspeakVoice.h"
 
-namespace speech {
+namespace platform::speech {
 
 void RegisterInstalledEngines()
 {
@@ -15,4 +15,4 @@ void RegisterInstalledEngines()
     RegisterClassFactory(CLSID_AudioDestFile, &CreateAudioDestFile);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

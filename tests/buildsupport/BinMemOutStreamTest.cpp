@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 #include "buildsupport/StreamFunctions.h"
+
+namespace buildsupport::test {
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST(BinMemOutStream, ASeekOutsideTheContentFailsTheStreamUntilReset)
 
 TEST(SaveStreamToFile, WritesExactlyTheStreamsBytesAndLeavesTheStreamAlone)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::string path = scratch / "N.cpp";
     std::ofstream(path) << "a much longer text that was there before";
 
@@ -134,7 +136,7 @@ TEST(SaveStreamToFile, WritesExactlyTheStreamsBytesAndLeavesTheStreamAlone)
 
 TEST(SaveStreamToFile, GivesFalseWhereNoFileCanBeWritten)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     CBinMemOutStream stream;
     WriteString("abc", stream);
     EXPECT_FALSE(SaveStreamToFile(scratch / "missing/N.cpp", stream));
@@ -145,3 +147,5 @@ TEST(SaveStreamToFile, GivesFalseWhereNoFileCanBeWritten)
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace buildsupport::test {
+
 class EnvironmentGuard {
 public:
     EnvironmentGuard(std::string name, std::optional<std::string> value) : name_(std::move(name))
@@ -31,3 +33,5 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
+
+}  // namespace buildsupport::test

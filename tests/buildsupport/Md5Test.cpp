@@ -4,6 +4,8 @@
 
 #include "buildsupport/UniqueName.h"
 
+namespace buildsupport::test {
+
 namespace {
 
 struct DigestCase {
@@ -130,3 +132,5 @@ TEST(UniqueNames, AreThirtyTwoLowercaseHexDigitsAndDiffer)
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

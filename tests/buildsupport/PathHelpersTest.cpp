@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace buildsupport::test {
+
 namespace {
 
 struct Case {
@@ -112,3 +114,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTest,
                                          ReplaceCase{"abc", "", "y", "abc"}, ReplaceCase{"abc", "", "", "abc"}));
 
 }  // namespace
+
+}  // namespace buildsupport::test

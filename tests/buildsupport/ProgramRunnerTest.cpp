@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "EnvironmentGuard.h"
-#include "FixtureSupport.h"
+#include "tests/buildsupport/EnvironmentGuard.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
+
+namespace buildsupport::test {
 
 namespace {
 
-using fixtures::Quoted;
+using tests::fixtures::Quoted;
 using namespace std::chrono_literals;
 
 TEST(ExecuteAndWait, TrueForAProgramThatEndsWhateverItsExitCode)
@@ -22,7 +24,7 @@ TEST(ExecuteAndWait, TrueForAProgramThatEndsWhateverItsExitCode)
 
 TEST(ExecuteAndWait, FalseAtOnceWhenNothingCanBeStarted)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ExecuteAndWait(Quoted(scratch / "Compiler.exe") + " " + Quoted(scratch / "N.cpp")));
     EXPECT_FALSE(ExecuteAndWait(""));
@@ -40,7 +42,7 @@ TEST(ExecuteAndWait, OutputOfTheProgramGoesNowhere)
 
 TEST(ExecuteAndWait, ProgramSeesTheCallersTempFolderAndArguments)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     EnvironmentGuard temp("TEMP", scratch / "t e m p");
     std::string before = std::filesystem::current_path().string();
     ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
@@ -51,17 +53,17 @@ TEST(ExecuteAndWait, ProgramSeesTheCallersTempFolderAndArguments)
     ASSERT_EQ(chdir(before.c_str()), 0);
     ASSERT_TRUE(ended);
 
-    auto lines = fixtures::ReadLines(report);
-    EXPECT_EQ(fixtures::ReportValue(lines, "TEMP"), scratch / "t e m p");
-    EXPECT_EQ(fixtures::ReportValue(lines, "cwd"), scratch.Path().string());
-    EXPECT_EQ(fixtures::ReportValues(lines, "arg"),
+    auto lines = tests::fixtures::ReadLines(report);
+    EXPECT_EQ(tests::fixtures::ReportValue(lines, "TEMP"), scratch / "t e m p");
+    EXPECT_EQ(tests::fixtures::ReportValue(lines, "cwd"), scratch.Path().string());
+    EXPECT_EQ(tests::fixtures::ReportValues(lines, "arg"),
               (std::vector<std::string>{"plain", "two words", "a\"b", ";", "touch", "pwned"}));
     EXPECT_FALSE(std::filesystem::exists(scratch / "pwned")) << "no shell ran the text";
 }
 
 TEST(ExecuteAndWait, RunsAProgramWhoseQuotedPathHasBlanks)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::filesystem::create_directory(scratch / "dir with blanks");
     std::string program = scratch / "dir with blanks/report process";
     std::filesystem::copy_file(FIXTURE_REPORT_PROCESS, program);
@@ -73,22 +75,24 @@ TEST(ExecuteAndWait, RunsAProgramWhoseQuotedPathHasBlanks)
 
 TEST(ExecuteAndWait, GivesUpAfterTenSecondsAndLeavesTheProgramRunning)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::string pidFile = scratch / "pid";
     std::string doneFile = scratch / "done";
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ExecuteAndWait(Quoted(FIXTURE_SLEEPER) + " 12 " + Quoted(pidFile) + " " + Quoted(doneFile)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 9900ms);
 
-    auto pid = fixtures::ReadPidFile(pidFile);
+    auto pid = tests::fixtures::ReadPidFile(pidFile);
     ASSERT_TRUE(pid);
-    EXPECT_TRUE(fixtures::IsRunning(*pid)) << "not stopped at the limit";
+    EXPECT_TRUE(tests::fixtures::IsRunning(*pid)) << "not stopped at the limit";
     EXPECT_FALSE(std::filesystem::exists(doneFile));
 
-    EXPECT_TRUE(fixtures::WaitUntil([&] { return std::filesystem::exists(doneFile); }, 10s))
+    EXPECT_TRUE(tests::fixtures::WaitUntil([&] { return std::filesystem::exists(doneFile); }, 10s))
         << "it went on and wrote its file later";
-    EXPECT_TRUE(fixtures::WaitUntil([&] { return !fixtures::ProcessState(*pid); }, 10s))
+    EXPECT_TRUE(tests::fixtures::WaitUntil([&] { return !tests::fixtures::ProcessState(*pid); }, 10s))
         << "reaped when it ended, no zombie";
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

@@ -5,19 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "EnvironmentGuard.h"
-#include "FixtureSupport.h"
+#include "tests/buildsupport/EnvironmentGuard.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 #include "buildsupport/ProgramRunner.h"
+
+namespace buildsupport::test {
 
 namespace {
 
-using fixtures::Quoted;
+using tests::fixtures::Quoted;
 
-std::vector<std::string> RunProbe(const std::string& probe, const fixtures::ScratchFolder& scratch)
+std::vector<std::string> RunProbe(const std::string& probe, const tests::fixtures::ScratchFolder& scratch)
 {
     std::string report = scratch / "probe-report";
     EXPECT_TRUE(ExecuteAndWait(Quoted(probe) + " " + Quoted(report)));
-    return fixtures::ReadLines(report);
+    return tests::fixtures::ReadLines(report);
 }
 
 mode_t PermissionsOf(const std::string& path)
@@ -30,7 +32,7 @@ class Startup : public testing::Test {
 protected:
     void SetUp() override { previousMask_ = umask(022); }
     void TearDown() override { umask(previousMask_); }
-    fixtures::ScratchFolder scratch_;
+    tests::fixtures::ScratchFolder scratch_;
     mode_t previousMask_ = 0;
 };
 
@@ -47,7 +49,7 @@ TEST_F(Startup, BuildsTheArraysThenTheStateWhichMakesThePrivateWorkFolder)
                   "named gdi=1 metafiles=1 named=1 workfolder=0",
                   "state gdi=1 metafiles=1 named=1 workfolder=1",
               }));
-    EXPECT_EQ(fixtures::ReportValue(lines, "work_folder"), scratch_.Path().string() + "/ZRV/");
+    EXPECT_EQ(tests::fixtures::ReportValue(lines, "work_folder"), scratch_.Path().string() + "/ZRV/");
     EXPECT_EQ(PermissionsOf(scratch_ / "ZRV"), 0700u);
 }
 
@@ -67,7 +69,7 @@ TEST_F(Startup, GoesOnSilentlyWhenTheWorkFolderCannotBeMade)
     {
         EnvironmentGuard temp("TEMP", scratch_ / "missing");
         auto lines = RunProbe(FIXTURE_STARTUP_PROBE, scratch_);
-        EXPECT_EQ(fixtures::ReportValue(lines, "work_folder"), scratch_ / "missing" + "/ZRV/");
+        EXPECT_EQ(tests::fixtures::ReportValue(lines, "work_folder"), scratch_ / "missing" + "/ZRV/");
         EXPECT_FALSE(std::filesystem::exists(scratch_ / "missing")) << "only the last level is made";
     }
     {
@@ -76,7 +78,7 @@ TEST_F(Startup, GoesOnSilentlyWhenTheWorkFolderCannotBeMade)
         auto lines = RunProbe(FIXTURE_STARTUP_PROBE, scratch_);
         ASSERT_FALSE(lines.empty());
         EXPECT_TRUE(std::filesystem::is_regular_file(scratch_ / "ZRV"));
-        EXPECT_EQ(fixtures::ReadLines(scratch_ / "ZRV"), std::vector<std::string>{"a file in the way"});
+        EXPECT_EQ(tests::fixtures::ReadLines(scratch_ / "ZRV"), std::vector<std::string>{"a file in the way"});
     }
 }
 
@@ -88,9 +90,11 @@ TEST_F(Startup, WithoutTempMakesTempInTheProgramFolder)
     EnvironmentGuard temp("TEMP", std::nullopt);
 
     auto lines = RunProbe(probe, scratch_);
-    EXPECT_EQ(fixtures::ReportValue(lines, "program_folder"), scratch_ / "app" + "/");
-    EXPECT_EQ(fixtures::ReportValue(lines, "work_folder"), scratch_ / "app" + "/Temp/");
+    EXPECT_EQ(tests::fixtures::ReportValue(lines, "program_folder"), scratch_ / "app" + "/");
+    EXPECT_EQ(tests::fixtures::ReportValue(lines, "work_folder"), scratch_ / "app" + "/Temp/");
     EXPECT_EQ(PermissionsOf(scratch_ / "app/Temp"), 0700u);
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

@@ -8,6 +8,8 @@
 
 #include "buildsupport/NamedRecords.h"
 
+namespace buildsupport::test {
+
 namespace {
 
 // Fills the protected map and names list, which the template itself offers
@@ -145,3 +147,5 @@ TEST(NamedRecords, ReleaseWhatTheyOwn)
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

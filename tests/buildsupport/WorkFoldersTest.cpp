@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "EnvironmentGuard.h"
-#include "FixtureSupport.h"
+#include "tests/buildsupport/EnvironmentGuard.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
 #include "buildsupport/FileChecks.h"
+
+namespace buildsupport::test {
 
 namespace {
 
 TEST(FileChecks, TellFoldersFromFilesWithOrWithoutTrailingSeparators)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::string folder = scratch.Path().string();
     std::string file = scratch / "N.cpp";
     std::ofstream(file) << "x";
@@ -75,3 +77,5 @@ TEST(TempWorkFolder, FallsBackToTempInTheProgramFolder)
 }
 
 }  // namespace
+
+}  // namespace buildsupport::test

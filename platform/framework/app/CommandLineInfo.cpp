@@ -1,4 +1,4 @@
-#include "app/CommandLineInfo.h"
+#include "platform/framework/app/CommandLineInfo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "app/FeatureManagers.h"
+#include "platform/framework/app/FeatureManagers.h"
 
 bool CContextMenuManager::AddMenu(const std::string& name, unsigned menuResourceId)
 {

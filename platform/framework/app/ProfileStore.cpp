@@ -1,4 +1,4 @@
-#include "app/ProfileStore.h"
+#include "platform/framework/app/ProfileStore.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -101,6 +101,8 @@ private:
 
 }  // namespace
 
+namespace platform::app {
+
 std::string UserConfigFolder()
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -109,6 +111,8 @@ std::string UserConfigFolder()
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "") + "/.config";
 }
+
+}  // namespace platform::app
 
 CProfileStore::CProfileStore(std::string path) : m_path(std::move(path))
 {

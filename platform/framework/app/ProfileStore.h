@@ -71,6 +71,10 @@ private:
     mutable bool m_protectedFromWrites = false;
 };
 
+namespace platform::app {
+
 // Folder of the per-user settings: $XDG_CONFIG_HOME when it is an absolute
 // path, otherwise $HOME/.config.
 std::string UserConfigFolder();
+
+}  // namespace platform::app

@@ -1,8 +1,8 @@
-#include "app/RecentFileList.h"
+#include "platform/framework/app/RecentFileList.h"
 
 #include <cstdio>
 
-#include "app/ProfileStore.h"
+#include "platform/framework/app/ProfileStore.h"
 
 CRecentFileList::CRecentFileList(std::string section, std::string entryFormat, size_t maxFiles)
     : wxFileHistory(maxFiles), m_section(std::move(section)), m_entryFormat(std::move(entryFormat))

@@ -1,8 +1,8 @@
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
 #include <map>
 
-namespace resources {
+namespace platform::app {
 namespace {
 
 struct Tables {
@@ -86,4 +86,4 @@ LabelAndKeytip SplitLabel(const std::string& text)
     return {text.substr(0, newline), text.substr(newline + 1)};
 }
 
-}  // namespace resources
+}  // namespace platform::app

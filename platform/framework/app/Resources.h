@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace resources {
+namespace platform::app {
 
 struct StringEntry {
     unsigned id;
@@ -67,4 +67,4 @@ struct LabelAndKeytip {
 };
 LabelAndKeytip SplitLabel(const std::string& text);
 
-}  // namespace resources
+}  // namespace platform::app

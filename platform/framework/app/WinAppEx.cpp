@@ -1,4 +1,4 @@
-#include "app/WinAppEx.h"
+#include "platform/framework/app/WinAppEx.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +8,14 @@
 #include <wx/filename.h>
 #include <wx/printdlg.h>
 
-#include "app/ProfileStore.h"
-#include "app/RecentFileList.h"
-#include "app/Resources.h"
-#include "core/CommandIds.h"
-#include "docview/Adapters.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ private:
         wxDocTemplate* docTemplate = document ? document->GetDocumentTemplate() : nullptr;
         if (!docTemplate || !docTemplate->CreateView(document))
             return;
-        if (auto* adapter = dynamic_cast<DocumentAdapter*>(document))
+        if (auto* adapter = dynamic_cast<platform::docview::DocumentAdapter*>(document))
             adapter->InitialUpdateViews();
     }
 
@@ -145,7 +145,7 @@ void CWinAppEx::OnAssertFailure(const wxChar* file, int line, const wxChar* func
 bool CWinAppEx::InitInstance()
 {
     if (m_appName.empty())
-        m_appName = resources::FindString(AFX_IDS_APP_TITLE).value_or("Application");
+        m_appName = platform::app::FindString(AFX_IDS_APP_TITLE).value_or("Application");
     SetAppName(wxString::FromUTF8(m_appName));
     if (!m_pDocManager && !wxDocManager::GetDocumentManager())
         m_pDocManager = new CDocManagerEx(*this);
@@ -171,8 +171,9 @@ void CWinAppEx::SetRegistryKey(const std::string& key)
 
 std::string CWinAppEx::GetProfilePath() const
 {
-    std::string folder = UserConfigFolder();
-    std::string app = m_appName.empty() ? resources::FindString(AFX_IDS_APP_TITLE).value_or("Application") : m_appName;
+    std::string folder = platform::app::UserConfigFolder();
+    std::string app =
+        m_appName.empty() ? platform::app::FindString(AFX_IDS_APP_TITLE).value_or("Application") : m_appName;
     if (!m_registryKey.empty())
         folder += "/" + m_registryKey;
     return folder + "/" + app + ".ini";

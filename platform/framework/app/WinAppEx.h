@@ -9,8 +9,8 @@
 
 #include <wx/app.h>
 
-#include "app/CommandLineInfo.h"
-#include "app/FeatureManagers.h"
+#include "platform/framework/app/CommandLineInfo.h"
+#include "platform/framework/app/FeatureManagers.h"
 
 class wxDocManager;
 class wxDocTemplate;

@@ -3,7 +3,7 @@
 // buffer of its own.
 #pragma once
 
-#include "core/File.h"
+#include "platform/framework/core/File.h"
 
 class CDocument;
 

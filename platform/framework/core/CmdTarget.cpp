@@ -1,4 +1,4 @@
-#include "core/CmdTarget.h"
+#include "platform/framework/core/CmdTarget.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCmdTarget, wxEvtHandler);
 

@@ -5,7 +5,7 @@
 #include <wx/event.h>
 #include <wx/object.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 using CRuntimeClass = wxClassInfo;
 #define RUNTIME_CLASS(class_name) wxCLASSINFO(class_name)

@@ -1,6 +1,8 @@
-#include "core/ExactText.h"
+#include "platform/framework/core/ExactText.h"
 
 #include <wx/strconv.h>
+
+namespace platform::core {
 
 namespace {
 
@@ -66,3 +68,5 @@ std::size_t CutLength(const char* text, std::size_t length, std::size_t limit)
     }
     return limit;
 }
+
+}  // namespace platform::core

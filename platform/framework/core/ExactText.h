@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+namespace platform::core {
+
 // Valid UTF-8 becomes its characters; every byte that is not part of a valid
 // sequence becomes a private-use character standing for that byte.
 wxString TextFromBytes(const std::string& bytes);
@@ -17,3 +19,5 @@ std::string BytesFromText(const wxString& text);
 // `limit` bytes and does not end inside a valid UTF-8 sequence. Bytes that
 // belong to no valid sequence are single characters and may be cut anywhere.
 std::size_t CutLength(const char* text, std::size_t length, std::size_t limit);
+
+}  // namespace platform::core

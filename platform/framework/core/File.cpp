@@ -1,4 +1,4 @@
-#include "core/File.h"
+#include "platform/framework/core/File.h"
 
 #include <algorithm>
 #include <cerrno>

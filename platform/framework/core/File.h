@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CFileException {
 public:

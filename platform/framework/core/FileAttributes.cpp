@@ -1,4 +1,4 @@
-#include "core/FileAttributes.h"
+#include "platform/framework/core/FileAttributes.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // or when the user may not write it (access with W_OK fails).
 #pragma once
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;

@@ -1,7 +1,9 @@
-#include "core/Locale.h"
+#include "platform/framework/core/Locale.h"
 
 #include <clocale>
 #include <langinfo.h>
+
+namespace platform::core {
 
 bool UserLocaleIsMetric()
 {
@@ -19,3 +21,5 @@ bool UserLocaleIsMetric()
     return false;
 #endif
 }
+
+}  // namespace platform::core

@@ -1,7 +1,9 @@
-#include "core/MessageBox.h"
+#include "platform/framework/core/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+
+namespace platform::core {
 
 namespace {
 
@@ -77,8 +79,10 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
     return ResultFromWx(wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), WxStyleFor(type)));
 }
 
+}  // namespace platform::core
+
 int AfxMessageBox(const std::string& text, UINT type)
 {
     std::string caption = wxTheApp ? wxTheApp->GetAppDisplayName().utf8_string() : std::string();
-    return ShowMessageBox(text, caption, type);
+    return platform::core::ShowMessageBox(text, caption, type);
 }

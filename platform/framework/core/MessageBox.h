@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
@@ -23,9 +23,14 @@ constexpr int IDNO = 7;
 
 // Shows text with the application's name as caption; returns the button chosen.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+
+namespace platform::core {
+
 // Same with an explicit caption.
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT type = MB_OK);
 
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, UINT type)>;
 // Replaces the modal box (empty handler restores it); returns the previous handler.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+}  // namespace platform::core

@@ -1,7 +1,9 @@
-#include "core/PendingEvents.h"
+#include "platform/framework/core/PendingEvents.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+
+namespace platform::core {
 
 void DispatchPendingEvents()
 {
@@ -21,3 +23,5 @@ void DispatchPendingEvents()
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
 }
+
+}  // namespace platform::core

@@ -1,4 +1,4 @@
-#include "core/RegisteredMessages.h"
+#include "platform/framework/core/RegisteredMessages.h"
 
 #include <map>
 #include <string>

@@ -2,6 +2,6 @@
 // upward, the same number every time the same name is registered.
 #pragma once
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 UINT RegisterWindowMessageA(LPCTSTR name);

@@ -1,4 +1,4 @@
-#include "core/WaitCursor.h"
+#include "platform/framework/core/WaitCursor.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>

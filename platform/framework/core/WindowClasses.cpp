@@ -1,6 +1,8 @@
-#include "core/WindowClasses.h"
+#include "platform/framework/core/WindowClasses.h"
 
 #include <map>
+
+namespace platform::core {
 
 namespace {
 
@@ -37,3 +39,5 @@ wxWindow* CreateWindowOfClass(const std::string& className, wxWindow* parent, in
         return nullptr;
     return found->second(parent, id, rect, style);
 }
+
+}  // namespace platform::core

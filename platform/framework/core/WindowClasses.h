@@ -7,7 +7,9 @@
 
 #include <wx/gdicmn.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
+
+namespace platform::core {
 
 using WindowFactory = std::function<wxWindow*(wxWindow* parent, int id, const wxRect& rect, DWORD style)>;
 
@@ -19,3 +21,5 @@ BOOL IsWindowClassRegistered(const std::string& className);
 // Makes a window of the class, or null when the class is unknown or the
 // factory fails.
 wxWindow* CreateWindowOfClass(const std::string& className, wxWindow* parent, int id, const wxRect& rect, DWORD style);
+
+}  // namespace platform::core

@@ -1,10 +1,10 @@
-#include "core/Wnd.h"
+#include "platform/framework/core/Wnd.h"
 
 #include <unordered_map>
 
 #include <wx/window.h>
 
-#include "core/WindowClasses.h"
+#include "platform/framework/core/WindowClasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWnd, CCmdTarget);
 
@@ -54,7 +54,7 @@ BOOL CWnd::CreateEx(DWORD, LPCTSTR className, LPCTSTR windowName, DWORD style, c
     m_nID = id;
     wxWindow* window = nullptr;
     if (className && *className) {
-        window = CreateWindowOfClass(className, parent, wxId, area, style);
+        window = platform::core::CreateWindowOfClass(className, parent, wxId, area, style);
     } else {
         window =
             new wxWindow(parent, wxId, area.GetPosition(), area.GetSize(), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);

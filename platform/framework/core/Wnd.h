@@ -4,8 +4,8 @@
 // messages the editor handles as virtual operations.
 #pragma once
 
-#include "core/CmdTarget.h"
-#include "core/Rect.h"
+#include "platform/framework/core/CmdTarget.h"
+#include "platform/framework/core/Rect.h"
 
 class wxWindowDestroyEvent;
 

@@ -1,14 +1,16 @@
-#include "docview/Adapters.h"
+#include "platform/framework/docview/Adapters.h"
 
 #include <wx/sizer.h>
 
-#include "core/MessageBox.h"
-#include "docview/DocTemplate.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
 
 // ---- documents ---------------------------------------------------------
+
+namespace platform::docview {
 
 DocumentAdapter::DocumentAdapter(CDocument* document) : m_document(document)
 {
@@ -177,3 +179,5 @@ bool ViewAdapter::TryBefore(wxEvent& event)
         return true;
     return wxView::TryBefore(event);
 }
+
+}  // namespace platform::docview

@@ -7,6 +7,8 @@
 class CDocument;
 class CView;
 
+namespace platform::docview {
+
 class DocumentAdapter : public wxDocument {
 public:
     explicit DocumentAdapter(CDocument* document);
@@ -56,3 +58,5 @@ private:
     CView* m_view;
     wxClassInfo* m_frameClass;
 };
+
+}  // namespace platform::docview

@@ -1,12 +1,12 @@
-#include "docview/DocTemplate.h"
+#include "platform/framework/docview/DocTemplate.h"
 
 #include <wx/wx.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/filename.h>
 
-#include "docview/Adapters.h"
-#include "docview/Document.h"
-#include "docview/View.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/View.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ wxDocument* CDocTemplate::DoCreateDocument()
         delete made;
         return nullptr;
     }
-    return new DocumentAdapter(document);
+    return new platform::docview::DocumentAdapter(document);
 }
 
 wxView* CDocTemplate::DoCreateView()
@@ -58,7 +58,7 @@ wxView* CDocTemplate::DoCreateView()
         delete made;
         return nullptr;
     }
-    return new ViewAdapter(view, m_frameClass);
+    return new platform::docview::ViewAdapter(view, m_frameClass);
 }
 
 CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
@@ -111,7 +111,7 @@ POSITION CDocTemplate::GetFirstDocPosition() const
     const auto documents = manager->GetDocumentsVector();
     for (std::size_t i = 0; i < documents.size(); ++i) {
         if (documents[i]->GetDocumentTemplate() == this)
-            return PositionFromIndex(i);
+            return platform::docview::PositionFromIndex(i);
     }
     return nullptr;
 }
@@ -124,12 +124,12 @@ CDocument* CDocTemplate::GetNextDoc(POSITION& position) const
         return nullptr;
     }
     const auto documents = manager->GetDocumentsVector();
-    const std::size_t index = IndexFromPosition(position);
+    const std::size_t index = platform::docview::IndexFromPosition(position);
     CDocument* document = index < documents.size() ? CDocument::FromWx(documents[index]) : nullptr;
     position = nullptr;
     for (std::size_t i = index + 1; i < documents.size(); ++i) {
         if (documents[i]->GetDocumentTemplate() == this) {
-            position = PositionFromIndex(i);
+            position = platform::docview::PositionFromIndex(i);
             break;
         }
     }
@@ -165,7 +165,7 @@ POSITION GetFirstDocTemplatePosition()
     const auto templates = manager->GetTemplatesVector();
     for (std::size_t i = 0; i < templates.size(); ++i) {
         if (dynamic_cast<CDocTemplate*>(templates[i]))
-            return PositionFromIndex(i);
+            return platform::docview::PositionFromIndex(i);
     }
     return nullptr;
 }
@@ -178,12 +178,12 @@ CDocTemplate* GetNextDocTemplate(POSITION& position)
         return nullptr;
     }
     const auto templates = manager->GetTemplatesVector();
-    const std::size_t index = IndexFromPosition(position);
+    const std::size_t index = platform::docview::IndexFromPosition(position);
     CDocTemplate* found = index < templates.size() ? dynamic_cast<CDocTemplate*>(templates[index]) : nullptr;
     position = nullptr;
     for (std::size_t i = index + 1; i < templates.size(); ++i) {
         if (dynamic_cast<CDocTemplate*>(templates[i])) {
-            position = PositionFromIndex(i);
+            position = platform::docview::PositionFromIndex(i);
             break;
         }
     }

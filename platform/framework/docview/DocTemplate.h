@@ -7,8 +7,8 @@
 
 #include <wx/docview.h>
 
-#include "core/CmdTarget.h"
-#include "docview/Position.h"
+#include "platform/framework/core/CmdTarget.h"
+#include "platform/framework/docview/Position.h"
 
 class wxAuiMDIParentFrame;
 class CDocument;

@@ -1,15 +1,15 @@
-#include "docview/Document.h"
+#include "platform/framework/docview/Document.h"
 
 #include <cerrno>
 
 #include <wx/filename.h>
 
-#include "core/MessageBox.h"
-#include "core/WaitCursor.h"
-#include "docview/Adapters.h"
-#include "docview/DocTemplate.h"
-#include "docview/SafeSaveFile.h"
-#include "docview/View.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/core/WaitCursor.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/SafeSaveFile.h"
+#include "platform/framework/docview/View.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDocument, CCmdTarget);
 
@@ -76,7 +76,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
-    SafeSaveFile file;
+    platform::docview::SafeSaveFile file;
     CFileException error(CFileException::none, 0, path ? path : "");
     if (!file.Open(path, &error)) {
         ReportSaveLoadException(path, &error, TRUE);
@@ -141,7 +141,7 @@ POSITION CDocument::GetFirstViewPosition() const
 {
     if (!m_adapter || m_adapter->GetViewsVector().empty())
         return nullptr;
-    return PositionFromIndex(0);
+    return platform::docview::PositionFromIndex(0);
 }
 
 CView* CDocument::GetNextView(POSITION& position) const
@@ -151,9 +151,9 @@ CView* CDocument::GetNextView(POSITION& position) const
         return nullptr;
     }
     const auto views = m_adapter->GetViewsVector();
-    const std::size_t index = IndexFromPosition(position);
+    const std::size_t index = platform::docview::IndexFromPosition(position);
     CView* view = index < views.size() ? CView::FromWx(views[index]) : nullptr;
-    position = index + 1 < views.size() ? PositionFromIndex(index + 1) : nullptr;
+    position = index + 1 < views.size() ? platform::docview::PositionFromIndex(index + 1) : nullptr;
     return view;
 }
 
@@ -186,6 +186,6 @@ wxDocument* CDocument::GetWxDocument() const
 
 CDocument* CDocument::FromWx(wxDocument* document)
 {
-    auto* adapter = dynamic_cast<DocumentAdapter*>(document);
+    auto* adapter = dynamic_cast<platform::docview::DocumentAdapter*>(document);
     return adapter ? adapter->GetDocument() : nullptr;
 }

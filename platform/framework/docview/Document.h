@@ -6,14 +6,16 @@
 
 #include <string>
 
-#include "core/Archive.h"
-#include "core/CmdTarget.h"
-#include "docview/Position.h"
+#include "platform/framework/core/Archive.h"
+#include "platform/framework/core/CmdTarget.h"
+#include "platform/framework/docview/Position.h"
 
 class wxDocument;
 class CView;
 class CDocTemplate;
+namespace platform::docview {
 class DocumentAdapter;
+}  // namespace platform::docview
 
 class CDocument : public CCmdTarget {
 public:
@@ -60,8 +62,8 @@ protected:
     std::string m_strTitle;
 
 private:
-    friend class DocumentAdapter;
-    DocumentAdapter* m_adapter = nullptr;
+    friend class platform::docview::DocumentAdapter;
+    platform::docview::DocumentAdapter* m_adapter = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CDocument);
 };

@@ -1,7 +1,7 @@
-#include "docview/MDIChildWndEx.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
 
-#include "docview/Document.h"
-#include "docview/View.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/View.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMDIChildWndEx, wxAuiMDIChildFrame);
 

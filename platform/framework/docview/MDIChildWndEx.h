@@ -8,19 +8,23 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CView;
 class CDocument;
 
 // wxDocChildFrameAny forwards activation to a handler of its base class;
 // the AUI child frame has none, so this layer adds it.
+namespace platform::docview {
+
 class AuiChildFrameWithActivation : public wxAuiMDIChildFrame {
 public:
     void OnActivate(wxActivateEvent& event) { event.Skip(); }
 };
 
-class CMDIChildWndEx : public wxDocChildFrameAny<AuiChildFrameWithActivation, wxAuiMDIParentFrame> {
+}  // namespace platform::docview
+
+class CMDIChildWndEx : public wxDocChildFrameAny<platform::docview::AuiChildFrameWithActivation, wxAuiMDIParentFrame> {
 public:
     CMDIChildWndEx();
     ~CMDIChildWndEx() override;

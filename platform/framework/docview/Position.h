@@ -7,6 +7,8 @@
 
 using POSITION = const void*;
 
+namespace platform::docview {
+
 inline POSITION PositionFromIndex(std::size_t index)
 {
     return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index + 1));
@@ -15,3 +17,5 @@ inline std::size_t IndexFromPosition(POSITION position)
 {
     return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(position)) - 1;
 }
+
+}  // namespace platform::docview

@@ -1,4 +1,4 @@
-#include "docview/SafeSaveFile.h"
+#include "platform/framework/docview/SafeSaveFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/FileAttributes.h"
-#include "os/FileIdentity.h"
+#include "platform/framework/core/FileAttributes.h"
+#include "platform/os/FileIdentity.h"
+
+namespace platform::docview {
 
 namespace {
 
@@ -204,3 +206,5 @@ void SafeSaveFile::Discard()
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
 }
+
+}  // namespace platform::docview

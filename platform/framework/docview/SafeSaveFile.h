@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "core/File.h"
+#include "platform/framework/core/File.h"
+
+namespace platform::docview {
 
 class SafeSaveFile {
 public:
@@ -28,3 +30,5 @@ private:
     std::string m_target;
     std::string m_temporary;  // empty when writing the target in place
 };
+
+}  // namespace platform::docview

@@ -1,10 +1,10 @@
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
 
 #include <wx/window.h>
 
-#include "docview/Adapters.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
+#include "platform/framework/docview/Adapters.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CView, CWnd);
 
@@ -84,6 +84,6 @@ wxView* CView::GetWxView() const
 
 CView* CView::FromWx(wxView* view)
 {
-    auto* adapter = dynamic_cast<ViewAdapter*>(view);
+    auto* adapter = dynamic_cast<platform::docview::ViewAdapter*>(view);
     return adapter ? adapter->GetView() : nullptr;
 }

@@ -4,14 +4,17 @@
 // the child frame asks before itself; the document is asked after the view.
 #pragma once
 
-#include "core/Archive.h"
-#include "core/Wnd.h"
+#include "platform/framework/core/Archive.h"
+#include "platform/framework/core/Wnd.h"
 
 class wxView;
 class wxCommandEvent;
 class CDocument;
 class CMDIChildWndEx;
+namespace platform::docview {
 class ViewAdapter;
+class DocumentAdapter;
+}  // namespace platform::docview
 // Device context and print job state of the printing layer.
 class CDC;
 class CPrintInfo;
@@ -55,9 +58,9 @@ public:
     static CView* FromWx(wxView* view);
 
 private:
-    friend class ViewAdapter;
-    friend class DocumentAdapter;
-    ViewAdapter* m_adapter = nullptr;
+    friend class platform::docview::ViewAdapter;
+    friend class platform::docview::DocumentAdapter;
+    platform::docview::ViewAdapter* m_adapter = nullptr;
     bool m_initialUpdateDone = false;
 
     wxDECLARE_DYNAMIC_CLASS(CView);

@@ -1,13 +1,13 @@
 // The class library's Print and Print Preview commands of a view, run by
 // the printing layer. While the view's frame shows its print preview the
 // commands are left to the frame, which hands them to the preview.
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
 
 #include <wx/event.h>
 
-#include "core/CommandIds.h"
-#include "docview/MDIChildWndEx.h"
-#include "print/PrintJob.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/print/PrintJob.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void CView::OnFilePrint(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    PrintViewDocument(this, event.GetId() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE);
+    platform::print::PrintViewDocument(this, event.GetId() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE);
 }
 
 void CView::OnFilePrintPreview(wxCommandEvent& event)

@@ -1,6 +1,8 @@
-#include "findreplace/Beep.h"
+#include "platform/framework/findreplace/Beep.h"
 
 #include <wx/utils.h>
+
+namespace platform::findreplace {
 
 namespace {
 
@@ -12,17 +14,19 @@ BeepObserver& Observer()
 
 }  // namespace
 
-BOOL MessageBeep(UINT type)
-{
-    if (Observer())
-        Observer()(type);
-    wxBell();
-    return TRUE;
-}
-
 BeepObserver SetBeepObserver(BeepObserver observer)
 {
     BeepObserver previous = std::move(Observer());
     Observer() = std::move(observer);
     return previous;
+}
+
+}  // namespace platform::findreplace
+
+BOOL MessageBeep(UINT type)
+{
+    if (const auto& observer = platform::findreplace::Observer())
+        observer(type);
+    wxBell();
+    return TRUE;
 }

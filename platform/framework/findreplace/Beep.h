@@ -4,12 +4,16 @@
 
 #include <functional>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 constexpr UINT MB_ICONHAND = 0x0010;
 
 BOOL MessageBeep(UINT type);
 
+namespace platform::findreplace {
+
 using BeepObserver = std::function<void(UINT type)>;
 // Replaces the observer (empty for none); returns the previous one.
 BeepObserver SetBeepObserver(BeepObserver observer);
+
+}  // namespace platform::findreplace

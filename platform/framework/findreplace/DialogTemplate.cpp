@@ -1,4 +1,4 @@
-#include "findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -8,6 +8,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+namespace platform::findreplace {
 
 namespace {
 
@@ -63,3 +65,5 @@ void BuildDialogFromTemplate(wxDialog& dialog, const DialogTemplate& dialogTempl
         origin = positionRelativeTo->ClientToScreen(origin);
     dialog.Move(origin);
 }
+
+}  // namespace platform::findreplace

@@ -6,6 +6,9 @@
 #include <vector>
 
 class wxDialog;
+class wxWindow;
+
+namespace platform::findreplace {
 
 enum class DialogControlKind {
     StaticLabel,
@@ -39,4 +42,6 @@ struct DialogTemplate {
 // area of positionRelativeTo when given). Dialog units are measured in the
 // template's font.
 void BuildDialogFromTemplate(wxDialog& dialog, const DialogTemplate& dialogTemplate,
-                             const class wxWindow* positionRelativeTo);
+                             const wxWindow* positionRelativeTo);
+
+}  // namespace platform::findreplace

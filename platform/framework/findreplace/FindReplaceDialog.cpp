@@ -1,4 +1,4 @@
-#include "findreplace/FindReplaceDialog.h"
+#include "platform/framework/findreplace/FindReplaceDialog.h"
 
 #include <cstring>
 
@@ -7,12 +7,12 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "findreplace/DialogTemplate.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/SystemFindReplaceTemplates.h"
-#include "core/ExactText.h"
-#include "core/RegisteredMessages.h"
-#include "core/Wnd.h"
+#include "platform/framework/findreplace/DialogTemplate.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/core/ExactText.h"
+#include "platform/framework/core/RegisteredMessages.h"
+#include "platform/framework/core/Wnd.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 // form no character are kept as they are.
 void CopyCut(char (&buffer)[CFindReplaceDialog::kTextBufferSize], const char* text)
 {
-    const std::size_t length = CutLength(text, text ? std::strlen(text) : 0, sizeof buffer - 1);
+    const std::size_t length = platform::core::CutLength(text, text ? std::strlen(text) : 0, sizeof buffer - 1);
     if (length)
         std::memcpy(buffer, text, length);
     buffer[length] = '\0';
@@ -32,11 +32,11 @@ void CopyCut(char (&buffer)[CFindReplaceDialog::kTextBufferSize], const std::str
     CopyCut(buffer, text.c_str());
 }
 
-const DialogTemplate* ChooseTemplate(const FINDREPLACE& record, bool findOnly)
+const platform::findreplace::DialogTemplate* ChooseTemplate(const FINDREPLACE& record, bool findOnly)
 {
     if (record.Flags & FR_ENABLETEMPLATE)
         return record.hInstance ? record.hInstance(record.lpTemplateName) : nullptr;
-    return SystemFindReplaceTemplate(findOnly ? FINDDLGORD : REPLACEDLGORD);
+    return platform::findreplace::SystemFindReplaceTemplate(findOnly ? FINDDLGORD : REPLACEDLGORD);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool CFindReplaceDialog::Create(bool findDialogOnly, const char* findWhat, const
     CopyCut(m_szFindWhat, findWhat);
     CopyCut(m_szReplaceWith, replaceWith);
 
-    const DialogTemplate* dialogTemplate = ChooseTemplate(m_fr, findDialogOnly);
+    const platform::findreplace::DialogTemplate* dialogTemplate = ChooseTemplate(m_fr, findDialogOnly);
     if (!dialogTemplate)
         return false;
     // The dialog belongs to the owner's top-level window, not to the owner:
@@ -70,7 +70,7 @@ bool CFindReplaceDialog::Create(bool findDialogOnly, const char* findWhat, const
     if (!wxDialog::Create(topLevel, wxID_ANY, wxString::FromUTF8(dialogTemplate->caption), wxDefaultPosition,
                           wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
         return false;
-    BuildDialogFromTemplate(*this, *dialogTemplate, parentWnd);
+    platform::findreplace::BuildDialogFromTemplate(*this, *dialogTemplate, parentWnd);
     SetEscapeId(IDCANCEL);
     SetAffirmativeId(wxID_NONE);
 
@@ -91,13 +91,13 @@ bool CFindReplaceDialog::OnInitDialog()
 {
     if (auto* findBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt1))) {
         findBox->SetMaxLength(kTextBufferSize - 1);
-        findBox->ChangeValue(TextFromBytes(m_szFindWhat));
+        findBox->ChangeValue(platform::core::TextFromBytes(m_szFindWhat));
         findBox->SetFocus();
         findBox->SelectAll();
     }
     if (auto* replaceBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt2))) {
         replaceBox->SetMaxLength(kTextBufferSize - 1);
-        replaceBox->ChangeValue(TextFromBytes(m_szReplaceWith));
+        replaceBox->ChangeValue(platform::core::TextFromBytes(m_szReplaceWith));
     }
     CheckDlgButton(chx1, (m_fr.Flags & FR_WHOLEWORD) != 0);
     CheckDlgButton(chx2, (m_fr.Flags & FR_MATCHCASE) != 0);
@@ -148,9 +148,9 @@ void CFindReplaceDialog::OnFindTextChanged(wxCommandEvent& event)
 void CFindReplaceDialog::ReadControls()
 {
     if (auto* findBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt1)))
-        CopyCut(m_szFindWhat, BytesFromText(findBox->GetValue()));
+        CopyCut(m_szFindWhat, platform::core::BytesFromText(findBox->GetValue()));
     if (auto* replaceBox = dynamic_cast<wxTextCtrl*>(FindWindow(edt2)))
-        CopyCut(m_szReplaceWith, BytesFromText(replaceBox->GetValue()));
+        CopyCut(m_szReplaceWith, platform::core::BytesFromText(replaceBox->GetValue()));
     m_fr.Flags &= ~(FR_WHOLEWORD | FR_MATCHCASE);
     if (IsDlgButtonChecked(chx1))
         m_fr.Flags |= FR_WHOLEWORD;

@@ -9,7 +9,7 @@
 
 #include <wx/dialog.h>
 
-#include "findreplace/FindReplaceFlags.h"
+#include "platform/framework/findreplace/FindReplaceFlags.h"
 
 class CFindReplaceDialog : public wxDialog {
 public:

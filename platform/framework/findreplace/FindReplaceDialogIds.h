@@ -3,7 +3,7 @@
 // controls of its templates; custom templates must use the same ones.
 // IDOK (Find Next) and IDCANCEL come with the message boxes.
 
-#include "core/MessageBox.h"
+#include "platform/framework/core/MessageBox.h"
 
 constexpr int psh15 = 1038;  // Help
 constexpr int pshReplace = 1024;

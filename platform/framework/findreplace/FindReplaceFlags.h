@@ -5,7 +5,9 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+namespace platform::findreplace {
 struct DialogTemplate;
+}  // namespace platform::findreplace
 
 constexpr unsigned long FR_DOWN = 0x1;
 constexpr unsigned long FR_WHOLEWORD = 0x2;
@@ -20,8 +22,10 @@ constexpr unsigned long FR_ENABLETEMPLATE = 0x200;
 // Name under which the dialogs' notification message is registered.
 inline constexpr const char* FINDMSGSTRING = "commdlg_FindReplace";
 
+namespace platform::findreplace {
 // Looks up a dialog template by its identifier in one resource module.
 using DialogTemplateModule = const DialogTemplate* (*)(int templateId);
+}  // namespace platform::findreplace
 
 class CFindReplaceDialog;
 
@@ -30,7 +34,7 @@ struct FINDREPLACE {
     // Window that receives the notifications; it may change while the dialog
     // is open (the active view takes it over) and may die before the dialog.
     wxWeakRef<wxWindow> hwndOwner;
-    DialogTemplateModule hInstance = nullptr;
+    platform::findreplace::DialogTemplateModule hInstance = nullptr;
     int lpTemplateName = 0;
     char* lpstrFindWhat = nullptr;
     char* lpstrReplaceWith = nullptr;

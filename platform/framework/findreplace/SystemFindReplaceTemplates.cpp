@@ -1,6 +1,8 @@
-#include "findreplace/SystemFindReplaceTemplates.h"
+#include "platform/framework/findreplace/SystemFindReplaceTemplates.h"
 
-#include "findreplace/FindReplaceDialogIds.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+
+namespace platform::findreplace {
 
 namespace {
 
@@ -59,3 +61,5 @@ const DialogTemplate* SystemFindReplaceTemplate(int templateId)
         return &replaceTemplate;
     return nullptr;
 }
+
+}  // namespace platform::findreplace

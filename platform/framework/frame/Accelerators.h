@@ -3,6 +3,10 @@
 
 #include <wx/accel.h>
 
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
-wxAcceleratorTable BuildAcceleratorTable(const resources::AcceleratorResource& table);
+namespace platform::frame {
+
+wxAcceleratorTable BuildAcceleratorTable(const platform::app::AcceleratorResource& table);
+
+}  // namespace platform::frame

@@ -1,4 +1,4 @@
-#include "frame/AutoColourTabArt.h"
+#include "platform/framework/frame/AutoColourTabArt.h"
 
 #include <iterator>
 

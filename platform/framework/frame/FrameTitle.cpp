@@ -1,9 +1,9 @@
 // The main window's caption: the frame's title and the active document's.
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 #include <wx/docview.h>
 
-#include "docview/Document.h"
+#include "platform/framework/docview/Document.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,17 +8,17 @@
 #include <wx/display.h>
 #include <wx/iconbndl.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "core/CommandIds.h"
-#include "frame/Accelerators.h"
-#include "frame/AutoColourTabArt.h"
-#include "looks/VisualManager.h"
-#include "pane/DockablePane.h"
-#include "ribbon/ToolBarImages.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonStatusBar.h"
-#include "windows/WindowsManagerDialog.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/frame/Accelerators.h"
+#include "platform/framework/frame/AutoColourTabArt.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/pane/DockablePane.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonStatusBar.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     CWinAppEx* app = CWinAppEx::GetApp();
     wxDocManager* manager = app && app->GetDocManager() ? app->GetDocManager() : wxDocManager::GetDocumentManager();
     wxFrame* parentFrame = dynamic_cast<wxFrame*>(parent);
-    m_frameTitle = wxString::FromUTF8(resources::LoadString(resourceId));
+    m_frameTitle = wxString::FromUTF8(platform::app::LoadString(resourceId));
     if (!Create(manager, parentFrame, wxID_ANY, m_frameTitle, wxDefaultPosition, wxSize(1100, 760),
                 wxDEFAULT_FRAME_STYLE))
         return false;
@@ -112,8 +112,8 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
 
     m_dockManager.SetManagedWindow(this);
     m_dockManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(kClientPaneName).CenterPane().PaneBorder(false));
-    if (auto* table = resources::FindAccelerators(resourceId))
-        SetAcceleratorTable(BuildAcceleratorTable(*table));
+    if (auto* table = platform::app::FindAccelerators(resourceId))
+        SetAcceleratorTable(platform::frame::BuildAcceleratorTable(*table));
     if (wxIconBundle icons = ResourceIcons(resourceId); !icons.IsEmpty())
         SetIcons(icons);
 
@@ -393,7 +393,7 @@ void CMDIFrameWndEx::ApplyVisualManager()
     CMFCVisualManager* look = CMFCVisualManager::GetInstance();
     if (!look)
         return;
-    LookPalette palette = look->GetPalette();
+    platform::looks::LookPalette palette = look->GetPalette();
     SetBackgroundColour(palette.frameBackground);
     if (auto* tabs = GetDocumentTabs()) {
         wxAuiTabArt* art = look->CreateTabArt();

@@ -1,4 +1,4 @@
-#include "html/BrowserModule.h"
+#include "platform/framework/html/BrowserModule.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "html/WebExtensionPrefix.h"
-#include "os/ModulePath.h"
+#include "platform/framework/html/WebExtensionPrefix.h"
+#include "platform/os/ModulePath.h"
 
-namespace quillaby::html {
+namespace platform::html {
 
 std::string BrowserModulePath()
 {
@@ -51,4 +51,4 @@ const BrowserModule& LoadBrowserModule()
     return module;
 }
 
-}  // namespace quillaby::html
+}  // namespace platform::html

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
-namespace quillaby::html {
+namespace platform::html {
 
 struct BrowserModule {
     CreateBrowserFunction create = nullptr;  // null when the module cannot be used
@@ -23,4 +23,4 @@ std::string BrowserModulePath();
 // why it is not.
 std::string FindBrowserModuleProblem();
 
-}  // namespace quillaby::html
+}  // namespace platform::html

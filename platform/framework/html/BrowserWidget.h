@@ -8,7 +8,7 @@
 
 class wxWindow;
 
-namespace quillaby::html {
+namespace platform::html {
 
 struct BrowserHandlers {
     // Before every navigation, programmatic or from the page: the address,
@@ -38,4 +38,4 @@ using CreateBrowserFunction = BrowserWidget* (*)(wxWindow* parent, const Browser
 inline constexpr const char* kCreateBrowserSymbol = "QuillabyCreateBrowser";
 inline constexpr const char* kBrowserModuleName = "libquillaby_browser.so";
 
-}  // namespace quillaby::html
+}  // namespace platform::html

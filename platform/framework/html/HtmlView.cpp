@@ -1,6 +1,6 @@
-#include "framework/html/HtmlView.h"
+#include "platform/framework/html/HtmlView.h"
 
-#include "framework/html/BrowserModule.h"
+#include "platform/framework/html/BrowserModule.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -109,7 +109,7 @@ void CHtmlView::OnFirstIdle(wxIdleEvent& event)
     StopWaitingForIdle();
     if (m_browser || m_browserGone)
         return;
-    const std::string missing = quillaby::html::FindBrowserModuleProblem();
+    const std::string missing = platform::html::FindBrowserModuleProblem();
     if (!missing.empty()) {
         m_browserGone = true;
         m_browserError = missing;
@@ -131,8 +131,8 @@ void CHtmlView::EnsureBrowser()
     StopWaitingForIdle();
     if (m_browser || m_browserGone || !GetHandle())
         return;
-    const quillaby::html::BrowserModule& module = quillaby::html::LoadBrowserModule();
-    quillaby::html::BrowserHandlers handlers;
+    const platform::html::BrowserModule& module = platform::html::LoadBrowserModule();
+    platform::html::BrowserHandlers handlers;
     handlers.navigating = [this](const std::string& url, unsigned long action, const std::string& target) {
         return OnNavigating(url, action, target);
     };

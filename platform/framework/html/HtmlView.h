@@ -14,7 +14,7 @@
 
 class wxIdleEvent;
 
-namespace quillaby::html {
+namespace platform::html {
 class BrowserWidget;
 }
 
@@ -83,7 +83,7 @@ private:
     void ShowBrowserError();
     bool IsRequested(const wxString& url) const;
 
-    std::unique_ptr<quillaby::html::BrowserWidget> m_browser;
+    std::unique_ptr<platform::html::BrowserWidget> m_browser;
     bool m_waitingForIdle = false;
     bool m_browserGone = false;  // failed or released: never made again
     std::string m_browserError;

@@ -1,4 +1,4 @@
-#include "framework/html/WebExtensionPrefix.h"
+#include "platform/framework/html/WebExtensionPrefix.h"
 
 #include <wx/utils.h>
 #include <wx/version.h>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace quillaby::html {
+namespace platform::html {
 namespace {
 
 const std::string kWxVersionFolder = std::to_string(wxMAJOR_VERSION) + "." + std::to_string(wxMINOR_VERSION);
@@ -107,4 +107,4 @@ std::string EnsureWebExtensionPrefix()
     return prefix;
 }
 
-}  // namespace quillaby::html
+}  // namespace platform::html

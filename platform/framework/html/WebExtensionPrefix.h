@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace quillaby::html {
+namespace platform::html {
 
 // Idempotent; leaves a WXPREFIX that is already set alone. Returns the prefix
 // in use ("" when the default one already works or no extension was found).
@@ -16,4 +16,4 @@ std::string EnsureWebExtensionPrefix();
 // The folder of the extension beside the loaded wx webview library, or "".
 std::string FindWebExtensionFolder();
 
-}  // namespace quillaby::html
+}  // namespace platform::html

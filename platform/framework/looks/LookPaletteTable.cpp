@@ -1,6 +1,8 @@
-#include "looks/LookPaletteTable.h"
+#include "platform/framework/looks/LookPaletteTable.h"
 
 #include <wx/aui/framemanager.h>
+
+namespace platform::looks {
 
 namespace {
 
@@ -238,3 +240,5 @@ std::span<const PaletteRow> LookPaletteTable()
 {
     return kPalettes;
 }
+
+}  // namespace platform::looks

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+namespace platform::looks {
+
 enum class Look {
     Windows2000,
     OfficeXP,
@@ -37,3 +39,5 @@ struct PaletteRow {
 };
 
 std::span<const PaletteRow> LookPaletteTable();
+
+}  // namespace platform::looks

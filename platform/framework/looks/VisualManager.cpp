@@ -1,4 +1,4 @@
-#include "looks/VisualManager.h"
+#include "platform/framework/looks/VisualManager.h"
 
 #include <cstdint>
 
@@ -7,7 +7,12 @@
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
 
-#include "looks/LookPaletteTable.h"
+#include "platform/framework/looks/LookPaletteTable.h"
+
+using platform::looks::Look;
+using platform::looks::LookPalette;
+using platform::looks::LookPaletteTable;
+using platform::looks::PaletteRow;
 
 namespace {
 

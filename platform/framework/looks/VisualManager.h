@@ -13,6 +13,8 @@ class wxAuiDockArt;
 class wxAuiTabArt;
 class wxRibbonArtProvider;
 
+namespace platform::looks {
+
 // The colours a look gives to the program's surfaces.
 struct LookPalette {
     wxColour frameBackground;  // behind the ribbon, panes and tabs
@@ -40,13 +42,15 @@ struct LookPalette {
     int borderSize = 1;
 };
 
+}  // namespace platform::looks
+
 class CMFCVisualManager {
 public:
     CMFCVisualManager();
     virtual ~CMFCVisualManager();
 
     virtual std::string GetName() const { return "Windows 2000"; }
-    virtual LookPalette GetPalette() const;
+    virtual platform::looks::LookPalette GetPalette() const;
 
     // Art for the parts drawn by wx (each call makes a new object).
     virtual wxAuiTabArt* CreateTabArt() const;
@@ -72,7 +76,7 @@ public:
 class CMFCVisualManagerOfficeXP : public CMFCVisualManager {
 public:
     std::string GetName() const override { return "Office XP"; }
-    LookPalette GetPalette() const override;
+    platform::looks::LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
 };
 
@@ -81,7 +85,7 @@ public:
     // Three-dimensional tabs in the XP theme: a process-wide switch.
     static bool m_b3DTabsXPTheme;
     std::string GetName() const override { return "Windows XP"; }
-    LookPalette GetPalette() const override;
+    platform::looks::LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
     wxRibbonArtProvider* CreateRibbonArt() const override;
 };
@@ -89,14 +93,14 @@ public:
 class CMFCVisualManagerOffice2003 : public CMFCVisualManager {
 public:
     std::string GetName() const override { return "Office 2003"; }
-    LookPalette GetPalette() const override;
+    platform::looks::LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
 };
 
 class CMFCVisualManagerVS2005 : public CMFCVisualManager {
 public:
     std::string GetName() const override { return "Visual Studio 2005"; }
-    LookPalette GetPalette() const override;
+    platform::looks::LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
 };
 
@@ -108,7 +112,7 @@ public:
     static Style GetStyle();
 
     std::string GetName() const override;
-    LookPalette GetPalette() const override;
+    platform::looks::LookPalette GetPalette() const override;
     wxAuiTabArt* CreateTabArt() const override;
     wxRibbonArtProvider* CreateRibbonArt() const override;
 };

@@ -1,15 +1,15 @@
-#include "pane/DockablePane.h"
+#include "platform/framework/pane/DockablePane.h"
 
 #include <wx/button.h>
 
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
 
-bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect, bool hasGripper,
-                           unsigned id, unsigned long style, unsigned tabbedStyle, unsigned paneStyle)
+bool CDockablePane::Create(const std::string& caption, CMDIFrameWndEx* frame, const platform::pane::PaneRect& rect,
+                           bool hasGripper, unsigned id, unsigned long style, unsigned tabbedStyle, unsigned paneStyle)
 {
     if (!frame)
         return false;

@@ -9,7 +9,7 @@
 #include <wx/icon.h>
 #include <wx/panel.h>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CMDIFrameWndEx;
 
@@ -29,9 +29,13 @@ enum : unsigned {
 constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 
+namespace platform::pane {
+
 struct PaneRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
+
+}  // namespace platform::pane
 
 class CDockablePane : public wxPanel {
 public:
@@ -41,8 +45,8 @@ public:
     // Creates the pane window as a child of `frame` and runs OnCreate.
     // False when the window or OnCreate fails; the window then stays hidden
     // and goes with the object (which its owner, often a frame, destroys).
-    virtual bool Create(const std::string& caption, CMDIFrameWndEx* frame, const PaneRect& rect, bool hasGripper,
-                        unsigned id, unsigned long style, unsigned tabbedStyle = AFX_CBRS_REGULAR_TABS,
+    virtual bool Create(const std::string& caption, CMDIFrameWndEx* frame, const platform::pane::PaneRect& rect,
+                        bool hasGripper, unsigned id, unsigned long style, unsigned tabbedStyle = AFX_CBRS_REGULAR_TABS,
                         unsigned paneStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);
 
     // Creation and sizing hooks of derived panes (the class library's

@@ -1,4 +1,4 @@
-#include "pane/TabCtrl.h"
+#include "platform/framework/pane/TabCtrl.h"
 
 bool CMFCTabCtrl::Create(Style style, const wxRect& rect, wxWindow* parent, unsigned id, Location location,
                          bool closeButton)

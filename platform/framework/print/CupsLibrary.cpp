@@ -1,6 +1,8 @@
-#include "print/CupsLibrary.h"
+#include "platform/framework/print/CupsLibrary.h"
 
 #include <dlfcn.h>
+
+namespace platform::print {
 
 namespace {
 
@@ -30,3 +32,5 @@ const CupsLibrary* LoadCupsLibrary()
     }();
     return loaded;
 }
+
+}  // namespace platform::print

@@ -6,6 +6,8 @@
 
 #include <cups/cups.h>
 
+namespace platform::print {
+
 struct CupsLibrary {
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
@@ -16,3 +18,5 @@ struct CupsLibrary {
 
 // The library's functions; null when it or one of them cannot be had.
 const CupsLibrary* LoadCupsLibrary();
+
+}  // namespace platform::print

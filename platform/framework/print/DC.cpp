@@ -1,4 +1,4 @@
-#include "print/DC.h"
+#include "platform/framework/print/DC.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ wxColour ToColour(COLORREF colour)
 
 }  // namespace
 
-CDC::CDC(wxDC* output, wxDC* measuring, const DeviceCaps& caps)
+CDC::CDC(wxDC* output, wxDC* measuring, const platform::print::DeviceCaps& caps)
     : m_hDC(output), m_hAttribDC(measuring ? measuring : output), m_caps(caps)
 {
 }

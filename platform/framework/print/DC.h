@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Rect.h"
-#include "core/WinTypes.h"
+#include "platform/framework/core/Rect.h"
+#include "platform/framework/core/WinTypes.h"
 
 class wxDC;
 class wxMemoryDC;
@@ -40,6 +40,8 @@ struct CPoint {
     int y = 0;
 };
 
+namespace platform::print {
+
 // Size and resolution of the page in the units the print code draws in.
 struct DeviceCaps {
     int horzRes = 0;     // printable width
@@ -48,15 +50,17 @@ struct DeviceCaps {
     int logPixelsY = 0;
 };
 
+}  // namespace platform::print
+
 class CDC {
 public:
-    CDC(wxDC* output, wxDC* measuring, const DeviceCaps& caps);
+    CDC(wxDC* output, wxDC* measuring, const platform::print::DeviceCaps& caps);
     ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
     int GetDeviceCaps(int index) const;
-    const DeviceCaps& GetCaps() const { return m_caps; }
+    const platform::print::DeviceCaps& GetCaps() const { return m_caps; }
 
     // The context drawn on at this moment; while the output is clipped to an
     // empty rectangle, a scratch context that nobody sees.
@@ -102,7 +106,7 @@ private:
     void ApplyClip();
     wxDC* Scratch() const;
 
-    DeviceCaps m_caps;
+    platform::print::DeviceCaps m_caps;
     COLORREF m_textColor = 0;
     UINT m_textAlign = TA_LEFT | TA_TOP;
     bool m_clippedAway = false;

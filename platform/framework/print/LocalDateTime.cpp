@@ -1,7 +1,9 @@
-#include "print/LocalDateTime.h"
+#include "platform/framework/print/LocalDateTime.h"
 
 #include <clocale>
 #include <locale.h>
+
+namespace platform::print {
 
 std::string FormatLocalDateTime(std::time_t when)
 {
@@ -22,3 +24,5 @@ std::string CurrentLocalDateTime()
 {
     return FormatLocalDateTime(std::time(nullptr));
 }
+
+}  // namespace platform::print

@@ -5,5 +5,9 @@
 #include <ctime>
 #include <string>
 
+namespace platform::print {
+
 std::string FormatLocalDateTime(std::time_t when);
 std::string CurrentLocalDateTime();
+
+}  // namespace platform::print

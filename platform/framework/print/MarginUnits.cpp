@@ -1,4 +1,4 @@
-#include "print/MarginUnits.h"
+#include "platform/framework/print/MarginUnits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +15,8 @@ int MulDiv(int n, int m, int d)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+namespace platform::print {
+
 int MarginToMillimetres(int margin, bool metric)
 {
     return metric ? MulDiv(margin, 1, 100) : static_cast<int>(std::lround(margin * 25.4 / 1000.0));
@@ -29,3 +31,5 @@ int MarginToDeviceUnits(int margin, int unitsPerInch, bool metric)
 {
     return MulDiv(margin, unitsPerInch, metric ? 2540 : 1000);
 }
+
+}  // namespace platform::print

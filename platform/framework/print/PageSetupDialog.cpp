@@ -1,11 +1,11 @@
-#include "print/PageSetupDialog.h"
+#include "platform/framework/print/PageSetupDialog.h"
 
 #include <wx/cmndata.h>
 #include <wx/generic/prntdlgg.h>
 
-#include "core/MessageBox.h"
-#include "print/MarginUnits.h"
-#include "print/PrinterSettings.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/print/MarginUnits.h"
+#include "platform/framework/print/PrinterSettings.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ namespace {
 // so that a round trip through whole millimetres loses nothing.
 int MarginFromDialog(int before, int millimetres, bool metric)
 {
-    return MarginToMillimetres(before, metric) == millimetres ? before : MillimetresToMargin(millimetres, metric);
+    return platform::print::MarginToMillimetres(before, metric) == millimetres
+               ? before
+               : platform::print::MillimetresToMargin(millimetres, metric);
 }
 
 }  // namespace
@@ -21,7 +23,7 @@ int MarginFromDialog(int before, int millimetres, bool metric)
 CPageSetupDialog::CPageSetupDialog(DWORD flags, wxWindow* parent) : m_parent(parent)
 {
     m_psd.Flags = flags;
-    m_psd.printer = std::make_unique<wxPrintData>(AppPrinterSettings());
+    m_psd.printer = std::make_unique<wxPrintData>(platform::print::AppPrinterSettings());
 }
 
 CPageSetupDialog::~CPageSetupDialog() = default;
@@ -36,9 +38,10 @@ int CPageSetupDialog::DoModal()
     data.SetDefaultMinMargins(false);
     data.SetMinMarginTopLeft(wxPoint(0, 0));
     data.SetMinMarginBottomRight(wxPoint(0, 0));
-    data.SetMarginTopLeft(wxPoint(MarginToMillimetres(before.left, metric), MarginToMillimetres(before.top, metric)));
-    data.SetMarginBottomRight(
-        wxPoint(MarginToMillimetres(before.right, metric), MarginToMillimetres(before.bottom, metric)));
+    data.SetMarginTopLeft(wxPoint(platform::print::MarginToMillimetres(before.left, metric),
+                                  platform::print::MarginToMillimetres(before.top, metric)));
+    data.SetMarginBottomRight(wxPoint(platform::print::MarginToMillimetres(before.right, metric),
+                                      platform::print::MarginToMillimetres(before.bottom, metric)));
 
     // The generic dialog: GTK's own page setup has no margins.
     wxGenericPageSetupDialog dialog(m_parent, &data);

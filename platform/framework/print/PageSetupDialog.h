@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/Rect.h"
-#include "core/WinTypes.h"
+#include "platform/framework/core/Rect.h"
+#include "platform/framework/core/WinTypes.h"
 
 class wxPrintData;
 class wxWindow;

@@ -1,4 +1,4 @@
-#include "print/PrintInfo.h"
+#include "platform/framework/print/PrintInfo.h"
 
 #include <wx/cmndata.h>
 
@@ -12,9 +12,9 @@ CPrintDialog::~CPrintDialog() = default;
 CPrintInfo::CPrintInfo() : m_pPD(std::make_unique<CPrintDialog>(PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION))
 {
     SetMinPage(1);
-    SetMaxPage(kOpenEndedMaxPage);
+    SetMaxPage(platform::print::kOpenEndedMaxPage);
     m_pPD->m_pd.nFromPage = 1;
-    m_pPD->m_pd.nToPage = static_cast<WORD>(kOpenEndedMaxPage);
+    m_pPD->m_pd.nToPage = static_cast<WORD>(platform::print::kOpenEndedMaxPage);
 }
 
 CPrintInfo::~CPrintInfo() = default;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/Rect.h"
-#include "core/WinTypes.h"
+#include "platform/framework/core/Rect.h"
+#include "platform/framework/core/WinTypes.h"
 
 class wxPrintDialogData;
 
@@ -66,6 +66,10 @@ public:
     CRect m_rectDraw;  // printable area of the current page
 };
 
+namespace platform::print {
+
 // Largest page number a job can have; the maximum page of a job whose end
 // has not been found yet.
 constexpr UINT kOpenEndedMaxPage = 0xFFFF;
+
+}  // namespace platform::print

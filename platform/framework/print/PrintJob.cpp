@@ -1,17 +1,17 @@
-#include "print/PrintJob.h"
+#include "platform/framework/print/PrintJob.h"
 
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
-#include "core/CommandIds.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
-#include "print/PrintInfo.h"
-#include "print/PrintService.h"
-#include "print/PrinterSettings.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintService.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ BOOL DoPreparePrinting(CView*, CPrintInfo* info)
     if (!info)
         return FALSE;
     wxPrintDialogData& data = info->m_pPD->GetDialogData();
-    data.SetPrintData(AppPrinterSettings());
+    data.SetPrintData(platform::print::AppPrinterSettings());
     if (info->m_bPreview)
         return TRUE;
-    if (!PrintServiceAvailable()) {
-        AfxMessageBox(NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
+    if (!platform::print::PrintServiceAvailable()) {
+        AfxMessageBox(platform::print::NoPrintServiceMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     // The print dialog is shown when the job is sent: on GTK it belongs to
@@ -40,6 +40,8 @@ BOOL DoPreparePrinting(CView*, CPrintInfo* info)
     // without pages that GTK ended as cancelled, so nothing ever printed.
     return TRUE;
 }
+
+namespace platform::print {
 
 void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info)
 {
@@ -96,3 +98,5 @@ void PrintViewDocumentFromPreview(CView* view)
 {
     RunPrintJob(view, FALSE);
 }
+
+}  // namespace platform::print

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/WinTypes.h"
+#include "platform/framework/core/WinTypes.h"
 
 class CView;
 class CPrintInfo;
@@ -16,6 +16,8 @@ class CPrintInfo;
 // operation; cancelling it prints nothing.
 BOOL DoPreparePrinting(CView* view, CPrintInfo* info);
 
+namespace platform::print {
+
 // Sends a job that OnPreparePrinting prepared to the printer, with the print
 // dialog first unless the job is direct; reports a failure to print.
 void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info);
@@ -23,6 +25,8 @@ void SendPrintJob(CView* view, std::unique_ptr<CPrintInfo> info);
 // Print (direct FALSE) or Quick Print (direct TRUE) of the view's document.
 // While the view's frame shows its print preview the preview prints instead.
 void PrintViewDocument(CView* view, BOOL direct);
+
+}  // namespace platform::print
 
 // The print preview of the view, in a window of its own that leaves the
 // rest of the program usable. While it is open the view's frame is in its

@@ -1,4 +1,4 @@
-#include "print/PrintPreview.h"
+#include "platform/framework/print/PrintPreview.h"
 
 #include <algorithm>
 #include <map>
@@ -9,18 +9,20 @@
 #include <wx/frame.h>
 #include <wx/print.h>
 
-#include "app/WinAppEx.h"
+#include "platform/framework/app/WinAppEx.h"
 
-#include "core/CommandIds.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "docview/View.h"
-#include "print/PrintInfo.h"
-#include "print/PrintJob.h"
-#include "print/PrintService.h"
-#include "print/PrinterSettings.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintService.h"
+#include "platform/framework/print/PrinterSettings.h"
+#include "platform/framework/print/ViewPrintout.h"
+
+namespace platform::print {
 
 void PrintViewDocumentFromPreview(CView* view);
 
@@ -254,7 +256,8 @@ void ClosePrintPreview(CMDIChildWndEx* frame)
         preview->Close(true);
 }
 
-BOOL AFXPrintPreview(CView* view)
+// The body of AFXPrintPreview.
+BOOL OpenPrintPreview(CView* view)
 {
     if (!view || !view->GetSafeHwnd())
         return FALSE;
@@ -324,4 +327,11 @@ BOOL AFXPrintPreview(CView* view)
     window->Centre(wxBOTH);
     window->Show();
     return TRUE;
+}
+
+}  // namespace platform::print
+
+BOOL AFXPrintPreview(CView* view)
+{
+    return platform::print::OpenPrintPreview(view);
 }

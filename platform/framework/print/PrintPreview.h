@@ -12,6 +12,8 @@ class CView;
 class CMDIChildWndEx;
 class wxPreviewFrame;
 
+namespace platform::print {
+
 class ViewPrintPreview : public wxPrintPreview {
 public:
     ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxPrintout* printingPrintout, wxPrintDialogData* data);
@@ -59,3 +61,5 @@ ViewPrintPreview* PrintPreviewJobOf(const CMDIChildWndEx* frame);
 void PrintFromPreview(CMDIChildWndEx* frame);
 // Closes the frame's preview (the preview's Close button).
 void ClosePrintPreview(CMDIChildWndEx* frame);
+
+}  // namespace platform::print

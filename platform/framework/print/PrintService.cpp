@@ -1,4 +1,4 @@
-#include "print/PrintService.h"
+#include "platform/framework/print/PrintService.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+namespace platform::print {
 
 namespace {
 
@@ -41,3 +43,5 @@ std::string NoPrintServiceMessage()
 {
     return "No printer is available: no print service is running on this computer.";
 }
+
+}  // namespace platform::print

@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace platform::print {
+
 bool PrintServiceAvailable();
 
 // The message shown when a print command finds no print service.
 std::string NoPrintServiceMessage();
+
+}  // namespace platform::print

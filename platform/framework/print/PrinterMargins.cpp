@@ -1,7 +1,9 @@
-#include "print/PrinterMargins.h"
+#include "platform/framework/print/PrinterMargins.h"
 
-#include "print/CupsLibrary.h"
-#include "print/PrintService.h"
+#include "platform/framework/print/CupsLibrary.h"
+#include "platform/framework/print/PrintService.h"
+
+namespace platform::print {
 
 PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredthsMm, int heightHundredthsMm)
 {
@@ -27,3 +29,5 @@ PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredths
     cups->freeDests(1, destination);
     return margins;
 }
+
+}  // namespace platform::print

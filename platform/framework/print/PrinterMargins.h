@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace platform::print {
+
 struct PaperMargins {
     // In hundredths of a millimetre from each edge of the sheet.
     int left = 0;
@@ -17,3 +19,5 @@ struct PaperMargins {
 // the given size in hundredths of a millimetre; zero when the print service
 // does not say.
 PaperMargins PrinterPaperMargins(const std::string& printer, int widthHundredthsMm, int heightHundredthsMm);
+
+}  // namespace platform::print

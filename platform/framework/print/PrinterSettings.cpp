@@ -1,6 +1,8 @@
-#include "print/PrinterSettings.h"
+#include "platform/framework/print/PrinterSettings.h"
 
 #include <wx/cmndata.h>
+
+namespace platform::print {
 
 wxPrintData& AppPrinterSettings()
 {
@@ -12,3 +14,5 @@ void SelectAppPrinter(const wxPrintData& settings)
 {
     AppPrinterSettings() = settings;
 }
+
+}  // namespace platform::print

@@ -4,7 +4,11 @@
 
 class wxPrintData;
 
+namespace platform::print {
+
 // The printer's device mode and names as the application holds them.
 wxPrintData& AppPrinterSettings();
 // Makes the given settings the application's printer.
 void SelectAppPrinter(const wxPrintData& settings);
+
+}  // namespace platform::print

@@ -1,4 +1,4 @@
-#include "print/ViewPrintout.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,9 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
+
+namespace platform::print {
 
 namespace {
 
@@ -292,3 +294,5 @@ bool ViewPrintout::OnPrintPage(int page)
     PrinterCanvas canvas(*dc);
     return RenderPage(canvas.Get(), canvas.Size(), page + static_cast<int>(m_pagesSkipped));
 }
+
+}  // namespace platform::print

@@ -18,12 +18,14 @@
 #include <wx/print.h>
 #include <wx/weakref.h>
 
-#include "print/DC.h"
-#include "print/PrintInfo.h"
-#include "print/PrinterMargins.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrinterMargins.h"
 
 class CView;
 class wxGCDC;
+
+namespace platform::print {
 
 class ViewPrintout : public wxPrintout {
 public:
@@ -93,3 +95,5 @@ private:
     std::unique_ptr<wxGCDC> m_printerResolution;
     std::shared_ptr<void> m_printerResolutionSurface;
 };
+
+}  // namespace platform::print

@@ -1,4 +1,4 @@
-#include "ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
 
 #include <wx/filename.h>
 #include <wx/panel.h>
@@ -6,16 +6,17 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "looks/VisualManager.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonCategory.h"
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 CRibbonApplicationMenu::CRibbonApplicationMenu(CMFCRibbonBar* ribbon, const CMFCRibbonMainPanel& panel,
-                                               const std::vector<std::string>& recentFiles, const LookPalette& palette)
+                                               const std::vector<std::string>& recentFiles,
+                                               const platform::looks::LookPalette& palette)
     : wxPopupTransientWindow(ribbon, wxBORDER_SIMPLE), m_ribbon(ribbon), m_panel(panel), m_recentFiles(recentFiles),
       m_background(palette.menuBackground), m_highlight(palette.menuHighlight), m_text(palette.menuText)
 {
@@ -111,7 +112,8 @@ void CRibbonApplicationMenu::ShowRecentFiles()
             row.window->Destroy();
     m_sideRows.clear();
     const auto* list = m_panel.GetRecentFilesList();
-    m_sideCaption->SetLabel(wxString::FromUTF8(list ? StripMnemonic(list->GetText()) : std::string()));
+    m_sideCaption->SetLabel(
+        wxString::FromUTF8(list ? platform::ribbon::StripMnemonic(list->GetText()) : std::string()));
     if (list) {
         for (size_t i = 0; i < m_recentFiles.size(); ++i) {
             // The file name stays readable; the whole path is the row's tooltip.
@@ -166,7 +168,7 @@ void CRibbonApplicationMenu::ShowSubMenu(unsigned buttonId)
         CRibbonCommandButton* row = MakeRow(m_side, button->GetID(), button->GetText(), picture);
         std::string description;
         if (button->IsAlwaysShowDescription()) {
-            description = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
+            description = button->GetDescription().empty() ? platform::app::PromptDescription(button->GetID())
                                                            : button->GetDescription();
             row->SetDescription(description);
             // The description wraps within the column, as the class library's does.

@@ -15,12 +15,14 @@ class CRibbonCommandButton;
 class wxPanel;
 class wxStaticText;
 class wxBoxSizer;
+namespace platform::looks {
 struct LookPalette;
+}  // namespace platform::looks
 
 class CRibbonApplicationMenu : public wxPopupTransientWindow {
 public:
     CRibbonApplicationMenu(CMFCRibbonBar* ribbon, const CMFCRibbonMainPanel& panel,
-                           const std::vector<std::string>& recentFiles, const LookPalette& palette);
+                           const std::vector<std::string>& recentFiles, const platform::looks::LookPalette& palette);
 
     struct Row {
         unsigned id;       // 0 for a label or separator

@@ -1,8 +1,8 @@
-#include "ribbon/ResourceMenu.h"
+#include "platform/framework/ribbon/ResourceMenu.h"
 
 #include <vector>
 
-#include "app/Resources.h"
+#include "platform/framework/app/Resources.h"
 
 namespace {
 
@@ -32,11 +32,12 @@ CResourceMenu::CResourceMenu(StateOf stateOf, Run run)
 
 std::unique_ptr<CResourceMenu> CResourceMenu::Load(unsigned menuId, StateOf stateOf, Run run)
 {
-    const resources::MenuResource* resource = resources::FindMenu(menuId);
+    const platform::app::MenuResource* resource = platform::app::FindMenu(menuId);
     if (!resource)
         return nullptr;
     std::unique_ptr<CResourceMenu> made(new CResourceMenu(std::move(stateOf), std::move(run)));
-    std::function<void(wxMenu*, const std::vector<resources::MenuItem>&)> fill = [&](wxMenu* menu, const auto& items) {
+    std::function<void(wxMenu*, const std::vector<platform::app::MenuItem>&)> fill = [&](wxMenu* menu,
+                                                                                         const auto& items) {
         for (const auto& item : items) {
             if (item.separator) {
                 menu->AppendSeparator();

@@ -10,7 +10,7 @@
 
 #include <wx/menu.h>
 
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 class CResourceMenu {
 public:

@@ -1,4 +1,4 @@
-#include "ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonBar.h"
 
 #include <algorithm>
 
@@ -13,16 +13,16 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 
-#include "app/ProfileStore.h"
-#include "app/RecentFileList.h"
-#include "app/Resources.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "looks/VisualManager.h"
-#include "ribbon/ApplicationMenu.h"
-#include "ribbon/RibbonCommandButton.h"
-#include "ribbon/RibbonThemeAttributes.h"
-#include "ribbon/ResourceMenu.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
+#include "platform/framework/ribbon/RibbonThemeAttributes.h"
+#include "platform/framework/ribbon/ResourceMenu.h"
 
 namespace {
 
@@ -81,9 +81,9 @@ bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsig
     m_quickAccessRow = new wxPanel(this, wxID_ANY);
     m_quickAccessRow->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     m_quickAccessRow->SetMinSize(wxSize(-1, 24));
-    m_ribbon = new ThemeAttributesOnce<wxRibbonBar>(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                    wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
-                                                        wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    m_ribbon = new platform::ribbon::ThemeAttributesOnce<wxRibbonBar>(
+        this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+        wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
     column->Add(m_quickAccessRow, 0, wxEXPAND);
     column->Add(m_ribbon, 1, wxEXPAND);
     sizer->Add(m_appButtonWindow, 0, wxALL, 2);
@@ -98,7 +98,7 @@ bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsig
     });
     Bind(wxEVT_IDLE, &CMFCRibbonBar::OnIdleTime, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
-        ForgetRibbonThemeAttributes();
+        platform::ribbon::ForgetRibbonThemeAttributes();
         event.Skip();
     });
     frame->AttachRibbon(this);
@@ -286,7 +286,7 @@ void CMFCRibbonBar::BuildQuickAccessRow()
         if (!picture.IsOk())
             picture = BlankBitmap(16);
         auto* button = new CRibbonCommandButton(m_quickAccessRow, id, {}, picture, wxSize(24, 22));
-        std::string tip = resources::PromptTitle(id);
+        std::string tip = platform::app::PromptTitle(id);
         button->SetToolTip(wxString::FromUTF8(tip.empty() ? label : tip));
         button->SetOnClick([this, id] { ExecuteCommand(id); });
         sizer->Add(button, 0, wxRIGHT, 1);
@@ -303,12 +303,12 @@ void CMFCRibbonBar::BuildCategories()
     m_checkBoxes.clear();
     m_checkBoxPanels.clear();
     for (const auto& category : m_categories) {
-        auto* page =
-            new ThemeAttributesOnce<wxRibbonPage>(m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
+        auto* page = new platform::ribbon::ThemeAttributesOnce<wxRibbonPage>(
+            m_ribbon, wxID_ANY, wxString::FromUTF8(category->GetDisplayName()));
         for (const auto& panel : category->GetPanels()) {
             wxBitmap icon = panel->GetIcon().IsOk() ? panel->GetIcon() : BlankBitmap(16);
             // Panels collapse to one button when the ribbon is too narrow for them.
-            auto* ribbonPanel = new ThemeAttributesOnce<wxRibbonPanel>(
+            auto* ribbonPanel = new platform::ribbon::ThemeAttributesOnce<wxRibbonPanel>(
                 page, wxID_ANY, wxString::FromUTF8(panel->GetDisplayName()), icon, wxDefaultPosition, wxDefaultSize,
                 wxRIBBON_PANEL_DEFAULT_STYLE);
             m_panelWindows.emplace(panel.get(), ribbonPanel);
@@ -320,7 +320,7 @@ void CMFCRibbonBar::BuildCategories()
             for (const auto& element : panel->GetElements()) {
                 if (auto* button = dynamic_cast<const CMFCRibbonButton*>(element.get())) {
                     if (!buttons) {
-                        buttons = new ThemeAttributesOnce<wxRibbonButtonBar>(ribbonPanel, wxID_ANY);
+                        buttons = new platform::ribbon::ThemeAttributesOnce<wxRibbonButtonBar>(ribbonPanel, wxID_ANY);
                         m_buttonBars.push_back(buttons);
                     }
                     bool large = button->GetLargeImageIndex() >= 0;
@@ -333,8 +333,9 @@ void CMFCRibbonBar::BuildCategories()
                     wxRibbonButtonKind kind = wxRIBBON_BUTTON_NORMAL;
                     if (button->HasMenu())
                         kind = button->IsDefaultCommand() ? wxRIBBON_BUTTON_HYBRID : wxRIBBON_BUTTON_DROPDOWN;
-                    std::string help = button->GetDescription().empty() ? resources::PromptDescription(button->GetID())
-                                                                        : button->GetDescription();
+                    std::string help = button->GetDescription().empty()
+                                           ? platform::app::PromptDescription(button->GetID())
+                                           : button->GetDescription();
                     buttons->AddButton(static_cast<int>(button->GetID()), wxString::FromUTF8(button->GetDisplayText()),
                                        big, small, wxNullBitmap, wxNullBitmap, kind, wxString::FromUTF8(help));
                     buttons->SetButtonMaxSizeClass(static_cast<int>(button->GetID()),
@@ -398,7 +399,7 @@ void CMFCRibbonBar::BuildTabRow()
         if (!tip.empty() && !button->GetDescription().empty())
             tip += "\n" + button->GetDescription();
         else if (tip.empty())
-            tip = resources::PromptTitle(id);
+            tip = platform::app::PromptTitle(id);
         if (!tip.empty())
             window->SetToolTip(wxString::FromUTF8(tip));
         if (button->HasMenu() && !button->IsDefaultCommand())
@@ -501,7 +502,7 @@ void CMFCRibbonBar::ShowApplicationMenu()
     if (CWinAppEx* app = CWinAppEx::GetApp(); app && app->GetRecentFileList())
         for (size_t i = 0; i < app->GetRecentFileList()->GetCount(); ++i)
             recent.push_back(app->GetRecentFileList()->GetHistoryFile(i).utf8_string());
-    LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
+    platform::looks::LookPalette palette = CMFCVisualManager::GetInstance()->GetPalette();
     m_appMenu = new CRibbonApplicationMenu(this, *m_mainPanel, recent, palette);
     // Keys typed while the menu has the focus take the frame's road.
     m_appMenu->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -637,7 +638,7 @@ void CMFCRibbonBar::LoadState(CWinAppEx& app, const std::string& section)
 
 void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
 {
-    LookPalette palette = look.GetPalette();
+    platform::looks::LookPalette palette = look.GetPalette();
     SetBackgroundColour(palette.ribbonPrimary);
     m_quickAccessRow->SetBackgroundColour(palette.frameBackground);
     for (auto* child : m_quickAccessRow->GetChildren())

@@ -11,11 +11,11 @@
 
 #include <wx/panel.h>
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
 
-#include "ribbon/RibbonCategory.h"
-#include "ribbon/RibbonElements.h"
-#include "ribbon/RibbonKeytips.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/RibbonKeytips.h"
 
 class wxRibbonBar;
 class wxRibbonButtonBar;

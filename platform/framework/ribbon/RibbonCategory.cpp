@@ -1,6 +1,8 @@
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 #include <cctype>
+
+namespace platform::ribbon {
 
 std::string StripMnemonic(const std::string& text)
 {
@@ -30,6 +32,8 @@ std::string MnemonicLetter(const std::string& text)
     return {};
 }
 
+}  // namespace platform::ribbon
+
 CMFCRibbonPanel::CMFCRibbonPanel(const std::string& name, const wxBitmap& icon) : m_icon(icon)
 {
     auto newline = name.find('\n');
@@ -40,7 +44,7 @@ CMFCRibbonPanel::CMFCRibbonPanel(const std::string& name, const wxBitmap& icon) 
 
 std::string CMFCRibbonPanel::GetDisplayName() const
 {
-    return StripMnemonic(m_name);
+    return platform::ribbon::StripMnemonic(m_name);
 }
 
 void CMFCRibbonPanel::Add(CMFCRibbonBaseElement* element)
@@ -72,12 +76,12 @@ CMFCRibbonCategory::CMFCRibbonCategory(const std::string& name, unsigned smallIm
 
 std::string CMFCRibbonCategory::GetDisplayName() const
 {
-    return StripMnemonic(m_name);
+    return platform::ribbon::StripMnemonic(m_name);
 }
 
 std::string CMFCRibbonCategory::GetKeys() const
 {
-    return MnemonicLetter(m_name);
+    return platform::ribbon::MnemonicLetter(m_name);
 }
 
 CMFCRibbonPanel* CMFCRibbonCategory::AddPanel(const std::string& name, const wxBitmap& icon)

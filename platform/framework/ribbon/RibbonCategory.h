@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ribbon/RibbonElements.h"
-#include "ribbon/ToolBarImages.h"
+#include "platform/framework/ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 class CMFCRibbonPanel {
 public:
@@ -70,7 +70,11 @@ private:
     std::vector<std::unique_ptr<CMFCRibbonPanel>> m_panels;
 };
 
+namespace platform::ribbon {
+
 // Removes the mnemonic ampersands of a label.
 std::string StripMnemonic(const std::string& text);
 // The letter after the first single ampersand, lower case; empty when none.
 std::string MnemonicLetter(const std::string& text);
+
+}  // namespace platform::ribbon

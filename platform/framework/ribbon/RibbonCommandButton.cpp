@@ -1,14 +1,14 @@
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 CRibbonCommandButton::CRibbonCommandButton(wxWindow* parent, unsigned commandId, const std::string& label,
                                            const wxBitmap& picture, const wxSize& size, Shape shape)
     : wxControl(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      m_commandId(commandId), m_labelText(StripMnemonic(label)), m_picture(picture), m_shape(shape)
+      m_commandId(commandId), m_labelText(platform::ribbon::StripMnemonic(label)), m_picture(picture), m_shape(shape)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (size != wxDefaultSize)

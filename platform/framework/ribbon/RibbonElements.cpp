@@ -1,6 +1,6 @@
-#include "ribbon/RibbonElements.h"
+#include "platform/framework/ribbon/RibbonElements.h"
 
-#include "ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
 
 CMFCRibbonBaseElement::CMFCRibbonBaseElement(unsigned id, const std::string& text) : m_id(id)
 {
@@ -20,7 +20,7 @@ void CMFCRibbonBaseElement::SetText(const std::string& text)
 
 std::string CMFCRibbonBaseElement::GetDisplayText() const
 {
-    return StripMnemonic(m_text);
+    return platform::ribbon::StripMnemonic(m_text);
 }
 
 void CMFCRibbonBaseElement::SetKeys(const std::string& keys, const std::string& menuKeys)

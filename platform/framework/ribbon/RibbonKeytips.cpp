@@ -1,4 +1,4 @@
-#include "ribbon/RibbonKeytips.h"
+#include "platform/framework/ribbon/RibbonKeytips.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,11 +11,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/Resources.h"
-#include "ribbon/ApplicationMenu.h"
-#include "ribbon/RibbonBar.h"
-#include "ribbon/RibbonCategory.h"
-#include "ribbon/RibbonCommandButton.h"
+#include "platform/framework/app/Resources.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonBar.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool IsClick(wxEventType type)
 // The keys of an element: its own keytip, else its label's mnemonic letter.
 std::string KeysOf(const std::string& keys, const std::string& label)
 {
-    return keys.empty() ? MnemonicLetter(label) : keys;
+    return keys.empty() ? platform::ribbon::MnemonicLetter(label) : keys;
 }
 
 // A menu row that runs its command: its element's keys, or its label's mnemonic.
@@ -63,7 +63,8 @@ const CMFCRibbonBaseElement* AddMenuCommand(const CMFCRibbonBar& ribbon, CRibbon
     const auto* element = ribbon.FindByID(id);
     const std::string keys = KeysOf(element ? element->GetKeys() : std::string(), row.label);
     if (!keys.empty())
-        targets.push_back({keys, StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
+        targets.push_back(
+            {keys, platform::ribbon::StripMnemonic(row.label), row.window, {}, [menu, id] { menu->ClickCommand(id); }});
     return element;
 }
 
@@ -200,10 +201,11 @@ void CRibbonKeytips::CollectTop(std::vector<Target>& targets)
     }
     int number = 1;
     for (unsigned id : m_ribbon.GetQuickAccessCommands())
-        targets.push_back(
-            {std::to_string(number++), resources::PromptTitle(id), m_ribbon.GetQuickAccessWindow(id), {}, [ribbon, id] {
-                 ribbon->ExecuteCommand(id);
-             }});
+        targets.push_back({std::to_string(number++),
+                           platform::app::PromptTitle(id),
+                           m_ribbon.GetQuickAccessWindow(id),
+                           {},
+                           [ribbon, id] { ribbon->ExecuteCommand(id); }});
     const auto& elements = m_ribbon.GetTabElements();
     const auto& windows = m_ribbon.GetTabElementWindows();
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -274,7 +276,7 @@ void CRibbonKeytips::CollectApplicationMenu(std::vector<Target>& targets)
         const auto* element = AddMenuCommand(m_ribbon, menu, row, targets);
         // A button with a sub-menu: its menu keys open the sub-menu and its keytips.
         if (element && !element->GetMenuKeys().empty())
-            targets.push_back({element->GetMenuKeys(), StripMnemonic(row.label), row.window,
+            targets.push_back({element->GetMenuKeys(), platform::ribbon::StripMnemonic(row.label), row.window,
                                wxRect(row.window->GetSize().x - 16, 0, 16, row.window->GetSize().y), [this, menu, id] {
                                    menu->ShowSubMenu(id);
                                    Show(Level::SubMenu);

@@ -1,10 +1,10 @@
-#include "ribbon/RibbonStatusBar.h"
+#include "platform/framework/ribbon/RibbonStatusBar.h"
 
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
 
-#include "frame/MDIFrameWndEx.h"
-#include "looks/VisualManager.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/looks/VisualManager.h"
 
 CMFCRibbonStatusBarPane::CMFCRibbonStatusBarPane(unsigned id, const std::string& text, bool isStatic)
     : m_id(id), m_text(text), m_static(isStatic)
@@ -106,7 +106,7 @@ void CMFCRibbonStatusBar::RefreshPane(CMFCRibbonStatusBarPane* pane, bool now)
 
 void CMFCRibbonStatusBar::ApplyLook(const CMFCVisualManager& look)
 {
-    LookPalette palette = look.GetPalette();
+    platform::looks::LookPalette palette = look.GetPalette();
     SetBackgroundColour(palette.statusBar);
     SetForegroundColour(palette.statusText);
     Refresh();

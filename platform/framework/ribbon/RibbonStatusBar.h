@@ -8,7 +8,7 @@
 
 #include <wx/statusbr.h>
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
 
 class CMDIFrameWndEx;
 class CMFCRibbonStatusBar;

@@ -1,6 +1,8 @@
-#include "ribbon/RibbonThemeAttributes.h"
+#include "platform/framework/ribbon/RibbonThemeAttributes.h"
 
 #include <optional>
+
+namespace platform::ribbon {
 
 namespace {
 
@@ -25,3 +27,5 @@ void ForgetRibbonThemeAttributes()
 {
     Remembered().reset();
 }
+
+}  // namespace platform::ribbon

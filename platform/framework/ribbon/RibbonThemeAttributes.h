@@ -10,6 +10,8 @@
 #include <wx/control.h>
 #include <wx/window.h>
 
+namespace platform::ribbon {
+
 // The attributes of `control`'s kind, worked out from it on first use
 // (after a theme change: again). GTK shades the background by the window's
 // state, focused or not; the ribbon paints every pixel itself, so the shade
@@ -25,3 +27,5 @@ public:
 
     wxVisualAttributes GetDefaultAttributes() const override { return RibbonThemeAttributes(*this); }
 };
+
+}  // namespace platform::ribbon

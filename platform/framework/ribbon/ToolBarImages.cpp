@@ -1,4 +1,4 @@
-#include "ribbon/ToolBarImages.h"
+#include "platform/framework/ribbon/ToolBarImages.h"
 
 namespace {
 

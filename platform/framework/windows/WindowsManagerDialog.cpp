@@ -1,4 +1,4 @@
-#include "windows/WindowsManagerDialog.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
 
 #include <wx/button.h>
 #include <wx/docview.h>
@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "frame/MDIFrameWndEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 
 namespace {
 

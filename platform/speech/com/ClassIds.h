@@ -3,7 +3,7 @@
 #include "platform/speech/com/Guid.h"
 #include "platform/speech/com/Unknown.h"
 
-namespace speech {
+namespace platform::speech {
 
 extern const GUID CLSID_SpVoice;
 extern const GUID CLSID_SpObjectTokenCategory;
@@ -25,4 +25,4 @@ extern const GUID IID_ITTSNotifySinkA;
 extern const GUID IID_ITTSBufNotifySink;
 extern const GUID IID_IAudioSampleSink;
 
-}  // namespace speech
+}  // namespace platform::speech

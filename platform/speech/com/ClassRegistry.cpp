@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -98,4 +98,4 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, DWORD context, con
     return factory(iid, out);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

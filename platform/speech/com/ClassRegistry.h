@@ -5,7 +5,7 @@
 
 #include "platform/speech/com/Unknown.h"
 
-namespace speech {
+namespace platform::speech {
 
 inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
 inline constexpr DWORD CLSCTX_INPROC_HANDLER = 0x2;
@@ -45,4 +45,4 @@ private:
 // Defined by the engines of the layer; called once, before the first lookup.
 void RegisterInstalledEngines();
 
-}  // namespace speech
+}  // namespace platform::speech

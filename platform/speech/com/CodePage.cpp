@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -140,4 +140,4 @@ int WideCharToMultiByte(unsigned codePage, DWORD, const WCHAR* source, int sourc
     return CopyOut(converted, target, targetBytes);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

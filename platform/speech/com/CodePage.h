@@ -5,7 +5,7 @@
 
 #include "platform/speech/com/HResult.h"
 
-namespace speech {
+namespace platform::speech {
 
 using WCHAR = char16_t;
 
@@ -26,4 +26,4 @@ int WideCharToMultiByte(unsigned codePage, DWORD flags, const WCHAR* source, int
 
 std::size_t WideLength(const WCHAR* text);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace speech {
+namespace platform::speech {
 
 bool EngineHidden(std::string_view engine)
 {
@@ -26,4 +26,4 @@ bool EngineHidden(std::string_view engine)
     return false;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -4,8 +4,8 @@
 #pragma once
 #include <string_view>
 
-namespace speech {
+namespace platform::speech {
 
 bool EngineHidden(std::string_view engine);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace speech {
+namespace platform::speech {
 
 std::string GuidToString(const GUID& g)
 {
@@ -12,4 +12,4 @@ std::string GuidToString(const GUID& g)
     return text;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace speech {
+namespace platform::speech {
 
 struct GUID {
     std::uint32_t data1;
@@ -23,4 +23,4 @@ inline constexpr GUID GUID_NULL{0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 // "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", lowercase.
 std::string GuidToString(const GUID& guid);
 
-}  // namespace speech
+}  // namespace platform::speech

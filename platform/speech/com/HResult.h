@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace speech {
+namespace platform::speech {
 
 using HRESULT = std::int32_t;
 using ULONG = std::uint32_t;
@@ -37,4 +37,4 @@ inline constexpr bool FAILED(HRESULT hr)
     return hr < 0;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

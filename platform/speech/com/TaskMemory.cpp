@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 std::atomic<long> g_outstanding{0};
@@ -30,4 +30,4 @@ long OutstandingTaskMemBlocks()
     return g_outstanding.load();
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstddef>
 
-namespace speech {
+namespace platform::speech {
 
 void* CoTaskMemAlloc(std::size_t bytes);
 void CoTaskMemFree(void* block);
@@ -10,4 +10,4 @@ void CoTaskMemFree(void* block);
 // Blocks allocated and not yet freed, for tests.
 long OutstandingTaskMemBlocks();
 
-}  // namespace speech
+}  // namespace platform::speech

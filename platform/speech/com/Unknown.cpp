@@ -1,6 +1,6 @@
 #include "platform/speech/com/Unknown.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 std::atomic<long> g_liveObjects{0};
@@ -18,4 +18,4 @@ void CountObject(int delta)
 }
 }  // namespace detail
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -7,7 +7,7 @@
 #include "platform/speech/com/Guid.h"
 #include "platform/speech/com/HResult.h"
 
-namespace speech {
+namespace platform::speech {
 
 class IUnknown {
 public:
@@ -114,4 +114,4 @@ void SafeRelease(T*& object)
     }
 }
 
-}  // namespace speech
+}  // namespace platform::speech

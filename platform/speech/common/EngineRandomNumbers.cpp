@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 std::mutex g_randomNumbers;
@@ -18,4 +18,4 @@ EngineRandomNumbers::~EngineRandomNumbers()
     ::setstate(callers_);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -7,7 +7,7 @@
 #pragma once
 #include <mutex>
 
-namespace speech {
+namespace platform::speech {
 
 class EngineRandomNumbers {
 public:
@@ -22,4 +22,4 @@ private:
     char* callers_;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -7,7 +7,7 @@
 
 #include "platform/os/OutputFile.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -142,4 +142,4 @@ bool RiffWaveFile::Close()
     return flushed && closed;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -10,7 +10,7 @@
 
 #include "platform/speech/common/WaveFormat.h"
 
-namespace speech {
+namespace platform::speech {
 
 class RiffWaveFile {
 public:
@@ -44,4 +44,4 @@ private:
     std::vector<unsigned char> buffer_;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

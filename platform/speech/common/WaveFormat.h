@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace speech {
+namespace platform::speech {
 
 inline constexpr std::uint16_t WAVE_FORMAT_PCM = 1;
 
@@ -28,4 +28,4 @@ inline bool SameFormat(const WaveFormat& a, const WaveFormat& b)
            a.bitsPerSample == b.bitsPerSample && a.blockAlign == b.blockAlign;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

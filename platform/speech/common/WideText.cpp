@@ -5,7 +5,7 @@
 
 #include "platform/speech/com/TaskMemory.h"
 
-namespace speech {
+namespace platform::speech {
 
 std::string ToUtf8(std::u16string_view text)
 {
@@ -56,4 +56,4 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b)
     return true;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -5,7 +5,7 @@
 
 #include "platform/speech/com/CodePage.h"
 
-namespace speech {
+namespace platform::speech {
 
 std::string ToUtf8(const WCHAR* text);
 std::string ToUtf8(std::u16string_view text);
@@ -14,4 +14,4 @@ std::u16string ToWide(std::string_view text);
 WCHAR* TaskMemCopy(std::u16string_view text);
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -6,7 +6,7 @@
 #include "platform/speech/common/RiffWaveFile.h"
 #include "platform/speech/common/WideText.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -97,4 +97,4 @@ HRESULT CreateAudioDestFile(const IID& iid, void** out)
     return HandOver(new AudioDestFile, iid, out);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -4,8 +4,8 @@
 #pragma once
 #include "platform/speech/sapi4/Sapi4.h"
 
-namespace speech {
+namespace platform::speech {
 
 HRESULT CreateAudioDestFile(const IID& iid, void** out);
 
-}  // namespace speech
+}  // namespace platform::speech

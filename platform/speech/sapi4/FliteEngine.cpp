@@ -11,7 +11,7 @@
 #include "platform/speech/sapi4/MessageQueue.h"
 #include "platform/speech/sapi4/TaggedText.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -312,4 +312,4 @@ HRESULT CreateFliteModeEnumerator(const IID& iid, void** out)
     return HandOver(new FliteModes(library), iid, out);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -6,7 +6,7 @@
 
 #include "platform/speech/sapi4/Sapi4.h"
 
-namespace speech {
+namespace platform::speech {
 
 HRESULT CreateFliteModeEnumerator(const IID& iid, void** out);
 
@@ -18,4 +18,4 @@ inline constexpr DWORD kFliteNormalSpeed = 175;
 // The mode identifier of a flite voice.
 GUID FliteModeId(const std::string& voiceName);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -11,7 +11,7 @@
 #include "platform/speech/common/EngineRandomNumbers.h"
 #include "platform/speech/sapi4/Utterances.h"
 
-namespace speech {
+namespace platform::speech {
 
 struct FliteLibrary::Api {
     decltype(&flite_init) init = nullptr;
@@ -172,4 +172,4 @@ bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings&
     return true;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

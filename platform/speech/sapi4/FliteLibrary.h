@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 struct FliteVoiceInfo {
     std::string name;  // "kal", "kal16", "slt", "awb", "rms"
@@ -51,4 +51,4 @@ private:
     std::vector<Voice*> loaded_;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -4,7 +4,7 @@
 #include <deque>
 #include <mutex>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 // The message whose lParam carries a task; dispatching it runs the task.
@@ -105,4 +105,4 @@ void PostThreadMessageA(const ThreadQueueRef& queue, UINT message, WPARAM wParam
         queue->Post({nullptr, message, wParam, lParam});
 }
 
-}  // namespace speech
+}  // namespace platform::speech

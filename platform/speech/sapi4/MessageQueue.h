@@ -9,7 +9,7 @@
 
 #include "platform/speech/com/HResult.h"
 
-namespace speech {
+namespace platform::speech {
 
 using UINT = unsigned;
 using WPARAM = std::uintptr_t;
@@ -45,4 +45,4 @@ ThreadQueueRef CurrentThreadQueue();
 void PostTask(const ThreadQueueRef& queue, std::function<void()> task);
 void PostThreadMessageA(const ThreadQueueRef& queue, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -8,7 +8,7 @@
 #include "platform/speech/com/CodePage.h"
 #include "platform/speech/com/Unknown.h"
 
-namespace speech {
+namespace platform::speech {
 
 using QWORD = std::uint64_t;
 using LANGID4 = std::uint16_t;
@@ -150,4 +150,4 @@ struct InterfaceId<IAudioSampleSink> {
     static constexpr const IID& value = IID_IAudioSampleSink;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

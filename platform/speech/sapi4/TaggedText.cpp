@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::vector<TaggedRun> ParseTaggedText(std::string_view text)
     return runs;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 struct TaggedRun {
     bool pause = false;
@@ -16,4 +16,4 @@ struct TaggedRun {
 
 std::vector<TaggedRun> ParseTaggedText(std::string_view text);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -1,6 +1,6 @@
 #include "platform/speech/sapi4/Utterances.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool Utterances::Next(std::string_view& utterance)
     }
 }
 
-}  // namespace speech
+}  // namespace platform::speech

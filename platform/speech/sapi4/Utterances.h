@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace speech {
+namespace platform::speech {
 
 inline constexpr std::size_t kMostUtteranceBytes = 600;
 
@@ -23,4 +23,4 @@ private:
     std::string_view rest_;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

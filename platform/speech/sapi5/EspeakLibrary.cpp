@@ -9,7 +9,7 @@
 #include "platform/speech/com/EngineVisibility.h"
 #include "platform/speech/common/EngineRandomNumbers.h"
 
-namespace speech {
+namespace platform::speech {
 
 struct EspeakLibrary::Api {
     decltype(&espeak_Initialize) initialize = nullptr;
@@ -137,4 +137,4 @@ bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSetting
     return result == EE_OK && !g_sinkFailed;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 struct EspeakVoiceInfo {
     std::string name;        // UTF-8, e.g. "English (America)"
@@ -48,4 +48,4 @@ private:
     std::vector<EspeakVoiceInfo> voices_;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

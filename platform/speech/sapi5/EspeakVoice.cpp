@@ -12,7 +12,7 @@
 #include "platform/speech/sapi5/VoiceMarkup.h"
 #include "platform/speech/sapi5/WaveFileStream.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -251,4 +251,4 @@ HRESULT CreateEspeakVoiceCategory(const IID& iid, void** out)
     return HandOver(CreateTokenCategory(&EspeakVoiceTokens), iid, out);
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/speech/sapi5/Sapi5.h"
 
-namespace speech {
+namespace platform::speech {
 
 // The format every espeak-ng voice renders in.
 WaveFormat EspeakOutputFormat();
@@ -14,4 +14,4 @@ HRESULT CreateEspeakVoiceCategory(const IID& iid, void** out);
 // Maps a voice rate of -10 .. 10 (each step a factor of the tenth root of 3) to words per minute.
 int EspeakWordsPerMinute(int rate);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -7,7 +7,7 @@
 #include "platform/speech/com/Unknown.h"
 #include "platform/speech/common/WaveFormat.h"
 
-namespace speech {
+namespace platform::speech {
 
 using LANGID = std::uint16_t;
 
@@ -105,4 +105,4 @@ struct InterfaceId<ISpVoice> {
     static constexpr const IID& value = IID_ISpVoice;
 };
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -11,7 +11,7 @@
 #include "platform/speech/common/WideText.h"
 #include "platform/speech/sapi5/WaveFileStream.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -139,4 +139,4 @@ HRESULT SPBindToFile(const WCHAR* fileName, SPFILEMODE mode, ISpStream** stream,
     return *stream == nullptr ? E_ACCESSDENIED : S_OK;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

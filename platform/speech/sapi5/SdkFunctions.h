@@ -2,7 +2,7 @@
 #pragma once
 #include "platform/speech/sapi5/Sapi5.h"
 
-namespace speech {
+namespace platform::speech {
 
 // First token of the category that bears the required attributes, ranked by the
 // optional ones with ";VendorPreferred" appended. SPERR_NOT_FOUND when none is left.
@@ -23,4 +23,4 @@ HRESULT SpGetDescription(ISpObjectToken* token, WCHAR** description, LANGID lang
 HRESULT SPBindToFile(const WCHAR* fileName, SPFILEMODE mode, ISpStream** stream, const GUID* formatId = nullptr,
                      const WaveFormat* waveFormat = nullptr, std::uint64_t eventInterest = SPFEI_ALL_EVENTS);
 
-}  // namespace speech
+}  // namespace platform::speech

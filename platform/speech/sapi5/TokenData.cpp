@@ -3,7 +3,7 @@
 #include "platform/speech/common/WideText.h"
 #include "platform/speech/sapi5/TokenRanking.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -154,4 +154,4 @@ ISpObjectTokenCategory* CreateTokenCategory(std::function<std::vector<TokenData>
     return new TokenCategory(std::move(source));
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -8,7 +8,7 @@
 
 #include "platform/speech/sapi5/Sapi5.h"
 
-namespace speech {
+namespace platform::speech {
 
 struct TokenData {
     std::u16string id;
@@ -23,4 +23,4 @@ IEnumSpObjectTokens* CreateTokenEnumerator(std::vector<ISpObjectToken*> tokens);
 // A category whose tokens come from the source each time they are enumerated.
 ISpObjectTokenCategory* CreateTokenCategory(std::function<std::vector<TokenData>(const std::u16string& id)> source);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -4,7 +4,7 @@
 
 #include "platform/speech/common/WideText.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<TokenData> RankTokens(std::vector<TokenData> tokens, std::u16string_
     return ranked;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -6,7 +6,7 @@
 
 #include "platform/speech/sapi5/TokenData.h"
 
-namespace speech {
+namespace platform::speech {
 
 struct AttributeCondition {
     std::u16string name;
@@ -23,4 +23,4 @@ bool TokenMatches(const TokenData& token, const AttributeCondition& condition);
 std::vector<TokenData> RankTokens(std::vector<TokenData> tokens, std::u16string_view required,
                                   std::u16string_view optional);
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -275,4 +275,4 @@ std::vector<SpeechRun> PlainSpeech(std::string_view text)
     return {run};
 }
 
-}  // namespace speech
+}  // namespace platform::speech

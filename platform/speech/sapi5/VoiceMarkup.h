@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace speech {
+namespace platform::speech {
 
 struct SpeechRun {
     bool silence = false;
@@ -22,4 +22,4 @@ std::vector<SpeechRun> ParseVoiceMarkup(std::string_view xml);
 // The same text with no markup: one run.
 std::vector<SpeechRun> PlainSpeech(std::string_view text);
 
-}  // namespace speech
+}  // namespace platform::speech

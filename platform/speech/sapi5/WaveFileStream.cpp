@@ -5,7 +5,7 @@
 #include "platform/speech/com/TaskMemory.h"
 #include "platform/speech/common/RiffWaveFile.h"
 
-namespace speech {
+namespace platform::speech {
 
 namespace {
 
@@ -61,4 +61,4 @@ ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& forma
     return stream;
 }
 
-}  // namespace speech
+}  // namespace platform::speech

@@ -5,7 +5,7 @@
 
 #include "platform/speech/sapi5/Sapi5.h"
 
-namespace speech {
+namespace platform::speech {
 
 // Creates the file (emptying one that exists); null when it cannot be created.
 ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& format);
@@ -14,4 +14,4 @@ ISpStream* CreateWaveFileStream(const std::string& path, const WaveFormat& forma
 // in task memory, which the caller frees.
 HRESULT ReturnStreamFormat(const WaveFormat& format, GUID* formatId, WaveFormat** waveFormat);
 
-}  // namespace speech
+}  // namespace platform::speech

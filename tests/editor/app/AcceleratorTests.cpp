@@ -3,10 +3,12 @@
 // Compile.
 #include <wx/uiaction.h>
 
-#include "StartedEditor.h"
-#include "SimulatedInput.h"
-#include "app/Resources.h"
-#include "resources/resource.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/SimulatedInput.h"
+#include "platform/framework/app/Resources.h"
+#include "Editor/resources/resource.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
         {"Shift+F6", WXK_F6, wxMOD_SHIFT, ID_PREV_PANE},
     };
     // The table holds exactly these keys.
-    const resources::AcceleratorResource* table = resources::FindAccelerators(IDR_MAINFRAME);
+    const platform::app::AcceleratorResource* table = platform::app::FindAccelerators(IDR_MAINFRAME);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->entries.size(), std::size(keys));
     for (const auto& entry : table->entries)
@@ -59,3 +61,5 @@ TEST_F(Accelerators, EveryKeyOfTable128ReachesItsCommandAndNoneSendsCompile)
 }
 
 }  // namespace
+
+}  // namespace editor::test

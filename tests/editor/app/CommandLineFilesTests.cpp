@@ -1,12 +1,14 @@
 // Several files named at start (the desktop passes every selected file):
 // each opens, in order, in this start and through the hand-over of a later
 // start of the real program to this running one.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <wx/docview.h>
 
-#include "ChildRun.h"
-#include "shell/SingleInstance.h"
+#include "tests/editor/support/ChildRun.h"
+#include "platform/shell/SingleInstance.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -24,14 +26,14 @@ protected:
     {
         StartedEditor::SetUp();
         // This start serves the hand-over socket of this test's own folders.
-        quillaby::shell::StopSingleInstanceServer();
+        platform::shell::StopSingleInstanceServer();
         for (const char* name : {"One.cpp", "Two.cpp", "Three.cpp"})
             m_files.push_back(WriteFile(name, std::string("// ") + name + "\n"));
     }
     void TearDown() override
     {
         StartedEditor::TearDown();
-        quillaby::shell::StopSingleInstanceServer();
+        platform::shell::StopSingleInstanceServer();
     }
     std::vector<std::string> m_files;
 };
@@ -65,3 +67,5 @@ TEST_F(CommandLineFiles, ALaterStartHandsOverEveryFileInOrder)
 }
 
 }  // namespace
+
+}  // namespace editor::test

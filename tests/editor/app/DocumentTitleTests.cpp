@@ -1,12 +1,14 @@
 // The names of documents as the window shows them: new scripts are
 // "Unnamed1", "Unnamed2", ... in their tab and in the main window's caption;
 // an opened or saved script shows its file name.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
-#include "core/CommandIds.h"
+#include "platform/framework/core/CommandIds.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -99,3 +101,5 @@ TEST_F(DocumentTitle, OpenedAndSavedScriptsShowTheirFileNames)
     ASSERT_TRUE(ActiveDocument()->OnSaveDocument(wxString::FromUTF8(m_folder + "/Saved.cpp")));
     EXPECT_EQ(Shown(), NamedEverywhere("Saved.cpp"));
 }
+
+}  // namespace editor::test

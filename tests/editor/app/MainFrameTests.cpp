@@ -9,11 +9,13 @@
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
-#include "StartedEditor.h"
-#include "frame/AutoColourTabArt.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
-#include "windows/WindowsManagerDialog.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "platform/framework/frame/AutoColourTabArt.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
+
+namespace editor::test {
 
 using MainFrame = StartedEditor;
 
@@ -153,3 +155,5 @@ TEST_F(MainFrame, DocumentTabsTakeAutomaticColoursAndTheLooksBorderSize)
     for (size_t i = 0; i < tabs->GetPageCount(); ++i)
         EXPECT_TRUE(shows(art->ColourOf(tabs->GetPage(i)))) << i;
 }
+
+}  // namespace editor::test

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -45,3 +47,5 @@ TEST(NoDisplay, AProgramWithTheGlobalApplicationObjectSaysSoAndEndsWithOne)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
+
+}  // namespace editor::test

@@ -5,10 +5,12 @@
 #include <wx/docview.h>
 #include <wx/panel.h>
 
-#include "EventPump.h"
-#include "app/WinAppEx.h"
-#include "frame/MDIFrameWndEx.h"
-#include "pane/DockablePane.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/pane/DockablePane.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -30,7 +32,7 @@ public:
     {
         if (CMDIFrameWndEx::OnCreate() == -1)
             return -1;
-        if (!m_pane.Create("Output", this, PaneRect{0, 0, 100, 100}, true, 32773, CBRS_BOTTOM))
+        if (!m_pane.Create("Output", this, platform::pane::PaneRect{0, 0, 100, 100}, true, 32773, CBRS_BOTTOM))
             return -1;
         return 0;
     }
@@ -50,3 +52,5 @@ TEST(PaneCreation, AFailedPaneFailsTheFrameAndGoesWithIt)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,6 +1,8 @@
 // The recent-file list: at most eight, newest first, as "File1".."File8".
-#include "StartedEditor.h"
-#include "app/RecentFileList.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "platform/framework/app/RecentFileList.h"
+
+namespace editor::test {
 
 using RecentFiles = StartedEditor;
 
@@ -28,3 +30,5 @@ TEST_F(RecentFiles, ListOfAnEarlierRunIsReadBackInOrder)
     ASSERT_TRUE(Start());
     EXPECT_EQ(theApp.GetRecentFileList()->GetFiles(), (std::vector<std::string>{"/scripts/b.cpp", "/scripts/a.cpp"}));
 }
+
+}  // namespace editor::test

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ChildRun.h"
-#include "app/ProfileStore.h"
+#include "tests/editor/support/ChildRun.h"
+#include "platform/framework/app/ProfileStore.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -101,3 +103,5 @@ TEST_F(SettingsSharing, AValueAnotherProcessStoredIsReadAndKept)
 }
 
 }  // namespace
+
+}  // namespace editor::test

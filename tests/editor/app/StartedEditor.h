@@ -21,11 +21,13 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
-#include "app/ProfileStore.h"
-#include "EventPump.h"
-#include "core/MessageBox.h"
-#include "mainframe/MainFrame.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/app/ProfileStore.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/core/MessageBox.h"
+#include "Editor/mainframe/MainFrame.h"
+
+namespace editor::test {
 
 class StartedEditor : public ::testing::Test {
 protected:
@@ -46,10 +48,11 @@ protected:
         ::chmod((m_folder + "/bin/xdg-open").c_str(), 0755);
         std::string path = m_folder + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
         ::setenv("PATH", path.c_str(), 1);
-        m_previousBoxHandler = SetMessageBoxHandler([this](const std::string& text, const std::string&, UINT) {
-            m_boxes.push_back(text);
-            return IDOK;
-        });
+        m_previousBoxHandler =
+            platform::core::SetMessageBoxHandler([this](const std::string& text, const std::string&, UINT) {
+                m_boxes.push_back(text);
+                return IDOK;
+            });
     }
 
     void TearDown() override
@@ -67,7 +70,7 @@ protected:
                 delete docTemplate;
             }
         }
-        SetMessageBoxHandler(m_previousBoxHandler);
+        platform::core::SetMessageBoxHandler(m_previousBoxHandler);
     }
 
     // InitInstance as the program runs it, with these arguments after the
@@ -198,5 +201,7 @@ protected:
     std::vector<std::string> m_boxes;
 
 private:
-    MessageBoxHandler m_previousBoxHandler;
+    platform::core::MessageBoxHandler m_previousBoxHandler;
 };
+
+}  // namespace editor::test

@@ -1,13 +1,15 @@
 // The start of the program: settings written at the first start, the stored
 // visual style, the document it opens, and damaged settings.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <cctype>
 
 #include <wx/docview.h>
-#include "app/RecentFileList.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
+#include "platform/framework/app/RecentFileList.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -157,3 +159,5 @@ TEST_F(Startup, ProfileKeyIsQuillabyEditorAndDocumentTypeIsRegistered)
     EXPECT_EQ(theApp.GetContextMenuManager()->GetMenuByName("Edit"), static_cast<unsigned>(IDR_POPUP_EDIT));
     EXPECT_TRUE(theApp.GetTooltipManager()->GetParams().m_bVislManagerTheme);
 }
+
+}  // namespace editor::test

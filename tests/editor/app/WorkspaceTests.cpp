@@ -1,15 +1,17 @@
 // The workspace of the main frame as the user leaves it: saved when the
 // frame really closes, the auto-hidden output pane and the window's place
 // restored at the next start, the program icon on the window.
-#include "StartedEditor.h"
+#include "tests/editor/app/StartedEditor.h"
 
 #include <cstdio>
 
 #include <wx/display.h>
 #include <wx/stc/stc.h>
 
-#include "resources/resource.h"
-#include "shell/FileTypeRegistration.h"
+#include "Editor/resources/resource.h"
+#include "platform/shell/FileTypeRegistration.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -41,13 +43,14 @@ TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
     ASSERT_TRUE(Start());
     TypeIntoActiveScript(Frame(), "int x;\n");
     std::vector<int> answers = {IDCANCEL, IDNO};
-    MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT) {
-        m_boxes.push_back(text);
-        int answer = answers.empty() ? IDNO : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return answer;
-    });
+    platform::core::MessageBoxHandler previous =
+        platform::core::SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT) {
+            m_boxes.push_back(text);
+            int answer = answers.empty() ? IDNO : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        });
 
     Frame()->SendCommand(ID_APP_EXIT);  // Exit, Cancel at the save question
     Pump();
@@ -60,7 +63,7 @@ TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)
     ASSERT_FALSE(Frame()->GetStatusBar().IsShown());
     Frame()->SendCommand(ID_APP_EXIT);  // Exit, No
     Pump();
-    SetMessageBoxHandler(previous);
+    platform::core::SetMessageBoxHandler(previous);
     theApp.m_pMainWnd = nullptr;
 
     EXPECT_EQ(m_boxes.size(), 2u);
@@ -157,3 +160,5 @@ TEST_F(Workspace, TheWindowAndTheDesktopEntryShowTheProgramIcon)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -21,18 +21,20 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
-#include "core/MessageBox.h"
-#include "docview/Document.h"
-#include "docview/MDIChildWndEx.h"
-#include "findreplace/Beep.h"
-#include "mainframe/MainFrame.h"
-#include "resources/resource.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/ScintillaView.h"
+#include "Editor/app/EditorApp.h"
+#include "platform/framework/core/MessageBox.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/findreplace/Beep.h"
+#include "Editor/mainframe/MainFrame.h"
+#include "Editor/resources/resource.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/ScintillaView.h"
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
 #include "buildsupport/WorkFolders.h"
+
+namespace editor::test {
 
 class CompileFixture : public ::testing::Test {
 protected:
@@ -64,12 +66,12 @@ protected:
             GetProgramFolder() + "stand-ins:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
         ::setenv("PATH", path.c_str(), 1);
 
-        m_previousBoxHandler =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, UINT type) {
+        m_previousBoxHandler = platform::core::SetMessageBoxHandler(
+            [this](const std::string& text, const std::string& caption, UINT type) {
                 m_boxes.push_back({text, caption, type});
                 return IDOK;
             });
-        m_previousBeepObserver = SetBeepObserver([this](UINT type) { m_beeps.push_back(type); });
+        m_previousBeepObserver = platform::findreplace::SetBeepObserver([this](UINT type) { m_beeps.push_back(type); });
 
         theApp.SetCommandLineArguments({});
         ASSERT_TRUE(theApp.InitInstance());
@@ -87,8 +89,8 @@ protected:
             Pump();
         }
         theApp.m_pMainWnd = nullptr;
-        SetMessageBoxHandler(m_previousBoxHandler);
-        SetBeepObserver(m_previousBeepObserver);
+        platform::core::SetMessageBoxHandler(m_previousBoxHandler);
+        platform::findreplace::SetBeepObserver(m_previousBeepObserver);
     }
 
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd); }
@@ -201,6 +203,8 @@ protected:
     std::vector<UINT> m_beeps;
 
 private:
-    MessageBoxHandler m_previousBoxHandler;
-    BeepObserver m_previousBeepObserver;
+    platform::core::MessageBoxHandler m_previousBoxHandler;
+    platform::findreplace::BeepObserver m_previousBeepObserver;
 };
+
+}  // namespace editor::test

@@ -2,12 +2,14 @@
 // this test's settings and work folder: every run makes its own work-file
 // name, and a program folder with blanks in its path still reaches the
 // compiler beside the program.
-#include "CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <cstring>
 #include <regex>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -120,3 +122,5 @@ class CompileOnce : public CompileFixture {
 const bool registered = RegisterChildTest<CompileOnce>("CompileRun", "CompileOnce", __FILE__, __LINE__);
 
 }  // namespace
+
+}  // namespace editor::test

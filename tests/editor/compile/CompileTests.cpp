@@ -1,8 +1,10 @@
 // The Compile command along its road: work files, the compiler's one
 // argument, the result page, the status text and the desktop's "open".
-#include "CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <regex>
+
+namespace editor::test {
 
 namespace {
 
@@ -228,3 +230,5 @@ TEST_F(CompileCommand, WorkFolderWithADoubleQuote)
     EXPECT_EQ(ReadFile(WorkFile(".args")), GetProgramFolder() + "Compiler.exe\n" + WorkFile(".cpp") + "\n");
     EXPECT_NE(ResultPage().GetPageText().find("Compiled 11 bytes."), std::string::npos);
 }
+
+}  // namespace editor::test

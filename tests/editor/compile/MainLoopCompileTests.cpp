@@ -1,9 +1,11 @@
 // Compile inside the program's real main loop, where a wait inside a wait
 // must still dispatch: one Compile, and a quick double-click on Compile, whose
 // second command runs inside the first one's page wait and waits in turn.
-#include "CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
-#include "MainLoop.h"
+#include "tests/editor/support/MainLoop.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -79,3 +81,5 @@ TEST_F(MainLoopCompile, SecondCompileInsideTheFirstOnesWaitWaitsInTurn)
         wxMilliSleep(20);  // the opener is a process of its own
     EXPECT_EQ(lines, (std::vector<std::string>{opened, opened}));
 }
+
+}  // namespace editor::test

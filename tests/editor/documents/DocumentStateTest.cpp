@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -189,3 +191,5 @@ TEST_F(DocumentStateTest, FindEditorViewFindsTheViewOnlyWhileItExists)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
 
-#include "DirectCallCounter.h"
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/DirectCallCounter.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -136,3 +138,5 @@ TEST_F(RoundTripTest, AHundredMegabyteFileOpens)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -204,3 +206,5 @@ TEST_F(SaveIdentityTest, ReplacedVersionsGiveTheirRoomBack)
 }
 
 }  // namespace
+
+}  // namespace editor::test

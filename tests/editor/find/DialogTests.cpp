@@ -8,14 +8,18 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "FindFixture.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/FindReplaceTemplates.h"
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "Editor/findreplace/FindReplaceTemplates.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
+
+using editor::views::FindReplaceState;
 
 namespace {
 
@@ -295,3 +299,5 @@ TEST_F(FindDialogTest, FoundMatchUnderTheDialogMovesIt)
 }
 
 }  // namespace
+
+}  // namespace editor::test

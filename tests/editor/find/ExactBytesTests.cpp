@@ -5,12 +5,16 @@
 
 #include <wx/textctrl.h>
 
-#include "FindFixture.h"
-#include "documents/EditorDoc.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
+
+using editor::views::FindReplaceState;
 
 namespace {
 
@@ -77,3 +81,5 @@ TEST_F(ExactBytesTest, ReplaceTakesASelectionOfLettersOfAnotherCase)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,23 +1,25 @@
-#include "FindFixture.h"
+#include "tests/editor/find/FindFixture.h"
 
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
 
 void FindFixture::SetUp()
 {
     EditorFixture::SetUp();
-    FindReplaceState = FindReplaceStateRecord{};
-    m_previousObserver = SetBeepObserver([this](UINT) { ++m_beeps; });
+    editor::views::FindReplaceState = editor::views::FindReplaceStateRecord{};
+    m_previousObserver = platform::findreplace::SetBeepObserver([this](UINT) { ++m_beeps; });
 }
 
 void FindFixture::TearDown()
 {
-    if (FindReplaceState.dialog)
-        FindReplaceState.dialog->Close(true);
+    if (editor::views::FindReplaceState.dialog)
+        editor::views::FindReplaceState.dialog->Close(true);
     EditorFixture::TearDown();
-    FindReplaceState = FindReplaceStateRecord{};
-    SetBeepObserver(std::move(m_previousObserver));
+    editor::views::FindReplaceState = editor::views::FindReplaceStateRecord{};
+    platform::findreplace::SetBeepObserver(std::move(m_previousObserver));
 }
 
 CEditorDoc* FindFixture::Script(const std::string& text, long selStart, long selEnd)
@@ -52,3 +54,5 @@ long FindFixture::SelEnd(CEditorDoc* document)
 {
     return static_cast<long>(CtrlOf(document).Call(SCI_GETSELECTIONEND));
 }
+
+}  // namespace editor::test

@@ -4,11 +4,13 @@
 
 #include <string>
 
-#include "EditorFixture.h"
-#include "findreplace/Beep.h"
-#include "scintilla/ScintillaCtrl.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "platform/framework/findreplace/Beep.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 
 class CScintillaView;
+
+namespace editor::test {
 
 class FindFixture : public EditorFixture {
 protected:
@@ -25,5 +27,7 @@ protected:
     int m_beeps = 0;
 
 private:
-    BeepObserver m_previousObserver;
+    platform::findreplace::BeepObserver m_previousObserver;
 };
+
+}  // namespace editor::test

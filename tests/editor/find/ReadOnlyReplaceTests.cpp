@@ -6,19 +6,21 @@
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 
-#include "FindFixture.h"
-#include "documents/EditorDoc.h"
-#include "MainLoop.h"
-#include "findreplace/FindReplaceDialogIds.h"
-#include "findreplace/ScintillaFindReplaceDlg.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "tests/editor/support/MainLoop.h"
+#include "platform/framework/findreplace/FindReplaceDialogIds.h"
+#include "Editor/findreplace/ScintillaFindReplaceDlg.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
 
 namespace {
 
 void Press(int id)
 {
-    wxWindow* button = FindReplaceState.dialog->FindWindow(id);
+    wxWindow* button = editor::views::FindReplaceState.dialog->FindWindow(id);
     ASSERT_NE(button, nullptr) << id;
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(button);
@@ -37,9 +39,9 @@ TEST_F(FindFixture, ReplaceOnAReadOnlyScriptEndsAtOnceAndChangesNothing)
     ASSERT_NE(CtrlOf(document).Call(SCI_GETREADONLY), 0);
     Select(document, 0, 1);  // the selection is a match, as Replace wants
     ViewOf(document)->ShowFindReplaceDialog(FALSE);
-    ASSERT_NE(FindReplaceState.dialog, nullptr);
-    dynamic_cast<wxTextCtrl*>(FindReplaceState.dialog->FindWindow(edt1))->SetValue("a");
-    dynamic_cast<wxTextCtrl*>(FindReplaceState.dialog->FindWindow(edt2))->SetValue("xyz");
+    ASSERT_NE(editor::views::FindReplaceState.dialog, nullptr);
+    dynamic_cast<wxTextCtrl*>(editor::views::FindReplaceState.dialog->FindWindow(edt1))->SetValue("a");
+    dynamic_cast<wxTextCtrl*>(editor::views::FindReplaceState.dialog->FindWindow(edt2))->SetValue("xyz");
     Pump();
 
     for (const int button : {pshReplace, pshReplaceAll}) {
@@ -84,3 +86,5 @@ TEST_F(FindFixture, ReplaceAllStopsAtAReplacementThatDidNotTake)
     control.m_directFunction = g_component;
     EXPECT_EQ(Text(document), "b a a");
 }
+
+}  // namespace editor::test

@@ -3,10 +3,14 @@
 #include <ostream>
 #include <string>
 
-#include "FindFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
+
+using editor::views::FindReplaceState;
 
 namespace {
 
@@ -158,3 +162,5 @@ TEST_F(FindFixture, ReplaceRegexWithAllTenGroupReferences)
 }
 
 }  // namespace
+
+}  // namespace editor::test

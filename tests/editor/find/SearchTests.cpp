@@ -1,9 +1,11 @@
 // Searching from the selection: direction, overlap, no wrap-around, options.
 #include <ostream>
 
-#include "FindFixture.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/find/FindFixture.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -78,8 +80,8 @@ TEST_F(FindFixture, FindNextStoresTheSearchAndBeepsOnAMiss)
     view->HandleFindNext("one", TRUE, TRUE, FALSE, FALSE);
     EXPECT_EQ(SelStart(document), 0);
     EXPECT_EQ(SelEnd(document), 3);
-    EXPECT_EQ(FindReplaceState.findText, "one");
-    EXPECT_TRUE(FindReplaceState.matchCase);
+    EXPECT_EQ(editor::views::FindReplaceState.findText, "one");
+    EXPECT_TRUE(editor::views::FindReplaceState.matchCase);
     EXPECT_EQ(m_beeps, 0);
 
     view->HandleFindNext("one", TRUE, TRUE, FALSE, FALSE);
@@ -105,3 +107,5 @@ TEST_F(FindFixture, SelectionMatchesOnlyAnExactMatch)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,8 +1,10 @@
 // The "app:" filter of the result-page control and the bounded page wait.
 #include <gtest/gtest.h>
 
-#include "output/HtmlCtrl.h"
-#include "output/PageWait.h"
+#include "Editor/output/HtmlCtrl.h"
+#include "Editor/output/PageWait.h"
+
+namespace editor::test {
 
 TEST(AppCommandPrefix, IsComparedOverFourBytesWithoutLetterCase)
 {
@@ -44,7 +46,7 @@ struct CountedWait {
 
     int Run()
     {
-        return WaitForPage(
+        return editor::output::WaitForPage(
             {[this] { ++dispatches; }, [this] { return ++readings == completeAtReading; }, [this] { ++sleeps; }});
     }
 };
@@ -74,3 +76,5 @@ TEST(PageWait, GivesUpAfterThreeThousandPasses)
     EXPECT_EQ(wait.readings, 3000);
     EXPECT_EQ(wait.sleeps, 3000);
 }
+
+}  // namespace editor::test

@@ -9,8 +9,10 @@
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
-#include "EventPump.h"
-#include "output/HtmlCtrl.h"
+#include "tests/editor/support/EventPump.h"
+#include "Editor/output/HtmlCtrl.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -42,3 +44,5 @@ TEST(BrowserLifetime, BrowserOfAClosedControlStaysHiddenAndLetsTheProgramEnd)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -12,10 +12,12 @@
 
 #include <cstdlib>
 
-#include "ChildRun.h"
-#include "EventPump.h"
-#include "html/BrowserWidget.h"
-#include "output/HtmlCtrl.h"
+#include "tests/editor/support/ChildRun.h"
+#include "tests/editor/support/EventPump.h"
+#include "platform/framework/html/BrowserWidget.h"
+#include "Editor/output/HtmlCtrl.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -35,7 +37,7 @@ struct PageInFrame {
 
 bool ModuleLoaded()
 {
-    void* handle = ::dlopen((ThisProgramFolder() + quillaby::html::kBrowserModuleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* handle = ::dlopen((ThisProgramFolder() + platform::html::kBrowserModuleName).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (handle)
         ::dlclose(handle);
     return handle != nullptr;
@@ -84,7 +86,7 @@ class WithoutModule : public ::testing::Test {
         EXPECT_NE(page.control->BrowserError(), "");
         page.control->Navigate2("about:blank");
         EXPECT_FALSE(page.control->HasBrowser());
-        EXPECT_NE(page.control->BrowserError().find(quillaby::html::kBrowserModuleName), std::string::npos)
+        EXPECT_NE(page.control->BrowserError().find(platform::html::kBrowserModuleName), std::string::npos)
             << page.control->BrowserError();
         // Nothing will ever load: waits must not run out their passes.
         EXPECT_EQ(page.control->GetReadyState(), READYSTATE_COMPLETE);
@@ -93,7 +95,7 @@ class WithoutModule : public ::testing::Test {
             if (auto* label = dynamic_cast<wxStaticText*>(child))
                 shown += label->GetLabel().utf8_string();
         EXPECT_EQ(shown.rfind("The result page cannot be shown: ", 0), 0u) << shown;
-        EXPECT_NE(shown.find(quillaby::html::kBrowserModuleName), std::string::npos);
+        EXPECT_NE(shown.find(platform::html::kBrowserModuleName), std::string::npos);
     }
 };
 
@@ -116,3 +118,5 @@ TEST(LazyBrowser, AMissingModuleIsShownInThePane)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,10 +1,12 @@
 // Links of a real result page clicked in the running Editor: "app:" links
 // run their command and leave the page; other links are followed.
-#include "../compile/CompileFixture.h"
+#include "tests/editor/compile/CompileFixture.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/webview.h>
+
+namespace editor::test {
 
 namespace {
 
@@ -149,3 +151,5 @@ TEST_F(ResultPageLinks, BuildTabIsDetachableAndTheDraggedTabDecides)
         EXPECT_EQ((other.GetWindowStyleFlag() & kDetaching) != 0, tab == 1) << tab;
     }
 }
+
+}  // namespace editor::test

@@ -10,15 +10,17 @@
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
-#include "PrintFixture.h"
-#include "ScreenshotFolder.h"
-#include "app/WinAppEx.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/PrintPreview.h"
-#include "print/PrintService.h"
-#include "views/EditorView.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "tests/editor/support/ScreenshotFolder.h"
+#include "platform/framework/app/WinAppEx.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/PrintService.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -99,7 +101,7 @@ private:
 TEST_F(PrintCommandsTest, PrintAndQuickPrintReportAMissingPrintService)
 {
     NoPrintService none(m_folder);
-    ASSERT_FALSE(PrintServiceAvailable());
+    ASSERT_FALSE(platform::print::PrintServiceAvailable());
     CEditorDoc* document = Script("int a;\n");
     CChildFrame* frame = FrameOf(document);
     for (int command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT}) {
@@ -107,7 +109,7 @@ TEST_F(PrintCommandsTest, PrintAndQuickPrintReportAMissingPrintService)
         m_boxes.clear();
         EXPECT_TRUE(Command(frame, command));
         Pump();
-        EXPECT_EQ(BoxesSaying(NoPrintServiceMessage()), 1);
+        EXPECT_EQ(BoxesSaying(platform::print::NoPrintServiceMessage()), 1);
     }
 }
 
@@ -118,7 +120,7 @@ TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
     EXPECT_FALSE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
     EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
     Pump();
-    wxPreviewFrame* preview = PrintPreviewOf(frame);
+    wxPreviewFrame* preview = platform::print::PrintPreviewOf(frame);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(frame->IsPrintPreview());
     EXPECT_TRUE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
@@ -146,14 +148,14 @@ TEST_F(PrintCommandsTest, PreviewIsShownNonModallyAndTheFrameCommandsDriveIt)
         m_boxes.clear();
         EXPECT_TRUE(Command(frame, ID_FILE_PRINT));
         Pump();
-        EXPECT_EQ(BoxesSaying(NoPrintServiceMessage()), 1);
-        EXPECT_NE(PrintPreviewOf(frame), nullptr);
+        EXPECT_EQ(BoxesSaying(platform::print::NoPrintServiceMessage()), 1);
+        EXPECT_NE(platform::print::PrintPreviewOf(frame), nullptr);
     }
 
     // Print Preview again closes the preview.
     EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
     Pump();
-    EXPECT_EQ(PrintPreviewOf(frame), nullptr);
+    EXPECT_EQ(platform::print::PrintPreviewOf(frame), nullptr);
     EXPECT_FALSE(frame->IsPrintPreview());
     EXPECT_FALSE(IsChecked(frame, ID_FILE_PRINT_PREVIEW));
 }
@@ -174,7 +176,7 @@ TEST_F(PrintCommandsTest, StoredPreviewPagesChooseOneOrTwoPagesSideBySide)
         CEditorDoc* document = Script(Lines(300));
         CChildFrame* frame = FrameOf(document);
         ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
-        wxPreviewFrame* preview = PrintPreviewOf(frame);
+        wxPreviewFrame* preview = platform::print::PrintPreviewOf(frame);
         ASSERT_NE(preview, nullptr);
         preview->Raise();
         for (int i = 0; i < 8; ++i) {
@@ -203,7 +205,7 @@ TEST_F(PrintCommandsTest, ClosingTheScriptClosesItsPreview)
     CChildFrame* frame = FrameOf(document);
     Command(frame, ID_FILE_PRINT_PREVIEW);
     Pump();
-    ASSERT_NE(PrintPreviewOf(frame), nullptr);
+    ASSERT_NE(platform::print::PrintPreviewOf(frame), nullptr);
     CloseAll();
     Pump();
     for (wxWindow* window : wxTopLevelWindows)
@@ -249,3 +251,5 @@ TEST_F(PrintCommandsTest, PageSetupReadsAndStoresTheMarginsUnlessCancelled)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,8 +1,10 @@
-#include "PageRendering.h"
+#include "tests/editor/print/PageRendering.h"
 
 #include <wx/dcmemory.h>
 
-#include "docview/View.h"
+#include "platform/framework/docview/View.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -15,7 +17,7 @@ PageRendering::PageRendering(CView* view)
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;
     view->OnPreparePrinting(info.get());
-    m_printout = std::make_unique<ViewPrintout>(view, std::move(info), "test");
+    m_printout = std::make_unique<platform::print::ViewPrintout>(view, std::move(info), "test");
     m_printout->SetPageSizeMM(kA4Millimetres.x, kA4Millimetres.y);
     m_caps = m_printout->Geometry().caps;
     m_sheet = m_printout->Geometry().sheet;
@@ -96,3 +98,5 @@ bool SameRows(const wxImage& a, const wxImage& b, int top, int bottom)
                 return false;
     return true;
 }
+
+}  // namespace editor::test

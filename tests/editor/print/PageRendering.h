@@ -8,11 +8,13 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "print/DC.h"
-#include "print/PrintInfo.h"
-#include "print/ViewPrintout.h"
+#include "platform/framework/print/DC.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/ViewPrintout.h"
 
 class CView;
+
+namespace editor::test {
 
 // One print job over a view on A4 paper, drawn at one pixel per unit of the
 // view's page, as the preview does at 100 %.
@@ -28,12 +30,12 @@ public:
     std::vector<wxImage> RenderFrom(int first);
 
     CPrintInfo& Info() { return m_printout->GetInfo(); }
-    const DeviceCaps& Caps() const { return m_caps; }
+    const platform::print::DeviceCaps& Caps() const { return m_caps; }
     wxSize PageSize() const { return wxSize(m_caps.horzRes, m_caps.vertRes); }
 
 private:
-    std::unique_ptr<ViewPrintout> m_printout;
-    DeviceCaps m_caps;
+    std::unique_ptr<platform::print::ViewPrintout> m_printout;
+    platform::print::DeviceCaps m_caps;
     wxSize m_sheet;
     wxPoint m_origin;
 };
@@ -46,3 +48,5 @@ std::vector<std::pair<int, int>> InkRuns(const wxImage& image, int top, int bott
 int LeftmostInk(const wxImage& image, int top, int bottom);
 // The same pixels in the rows [top, bottom).
 bool SameRows(const wxImage& a, const wxImage& b, int top, int bottom);
+
+}  // namespace editor::test

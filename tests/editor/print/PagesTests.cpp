@@ -2,11 +2,13 @@
 // there are, where they begin, their header and footer, and the margins.
 #include <string>
 
-#include "PrintFixture.h"
-#include "documents/EditorDoc.h"
-#include "print/LocalDateTime.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST_F(PagesTest, EveryPageHasTitleAndTimeHeaderAndNumberedFooter)
         bool headerMatches = false;
         wxImage image;
         for (int attempt = 0; attempt < 3 && !headerMatches; ++attempt) {
-            const std::string before = CurrentLocalDateTime();
+            const std::string before = platform::print::CurrentLocalDateTime();
             ASSERT_TRUE(job.Render(page, &image));
             const std::string header = document->GetTitle() + " - Printed on " + before;
             headerMatches = SameRows(image, BandReference(size, header, true), 0, band - 1);
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Print, MarginTest, ::testing::ValuesIn(marginCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace editor::test

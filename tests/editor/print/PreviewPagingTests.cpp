@@ -3,14 +3,16 @@
 // for; the last page becomes known when the text's end has been laid out.
 #include <wx/prntbase.h>
 
-#include "MainLoop.h"
-#include "PrintFixture.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/PrintInfo.h"
-#include "print/PrintPreview.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/MainLoop.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/PrintInfo.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -24,12 +26,12 @@ TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreSh
     RunInMainLoop([&] {
         ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
         Pump();
-        ViewPrintPreview* preview = PrintPreviewJobOf(frame);
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
         ASSERT_NE(preview, nullptr);
         // Page 1 is drawn, and no more than it and the start of page 2 is known.
         EXPECT_EQ(preview->GetCurrentPage(), 1);
         EXPECT_EQ(view->m_pageStarts.size(), 2u);
-        EXPECT_EQ(preview->GetMaxPage(), static_cast<int>(kOpenEndedMaxPage));
+        EXPECT_EQ(preview->GetMaxPage(), static_cast<int>(platform::print::kOpenEndedMaxPage));
 
         // Paging on lays out the pages on the way, once.
         ASSERT_TRUE(preview->SetCurrentPage(5));
@@ -44,7 +46,7 @@ TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreSh
         ASSERT_TRUE(preview->SetCurrentPage(preview->GetMaxPage()));
         Pump();
         const int last = preview->GetMaxPage();
-        EXPECT_LT(last, static_cast<int>(kOpenEndedMaxPage));
+        EXPECT_LT(last, static_cast<int>(platform::print::kOpenEndedMaxPage));
         EXPECT_EQ(preview->GetCurrentPage(), last);
         EXPECT_EQ(view->m_pageStarts.size(), static_cast<std::size_t>(last));
         // Past it the preview stays on it.
@@ -53,8 +55,10 @@ TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreSh
 
         EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
         Pump();
-        EXPECT_EQ(PrintPreviewOf(frame), nullptr);
+        EXPECT_EQ(platform::print::PrintPreviewOf(frame), nullptr);
     });
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -1,11 +1,13 @@
-#include "PrintFixture.h"
+#include "tests/editor/print/PrintFixture.h"
 
 #include <wx/dcmemory.h>
 
-#include "documents/EditorDoc.h"
-#include "print/ViewPrintout.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/ViewPrintout.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 CEditorDoc* PrintFixture::Script(const std::string& text)
 {
@@ -28,7 +30,7 @@ std::string PrintFixture::Lines(int count)
 int PrintFixture::TextHeight()
 {
     // As the preview measures it: at the printer's resolution.
-    ViewPrintout printout(nullptr, nullptr, "probe");
+    platform::print::ViewPrintout printout(nullptr, nullptr, "probe");
     printout.SetPageSizeMM(210, 297);
     return printout.PreviewMeasuringContext().GetTextExtent("Page 1").GetHeight();
 }
@@ -56,3 +58,5 @@ wxImage PrintFixture::BandReference(wxSize page, const std::string& text, bool h
     }
     return bitmap.ConvertToImage();
 }
+
+}  // namespace editor::test

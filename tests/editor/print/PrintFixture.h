@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "EditorFixture.h"
-#include "PageRendering.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "tests/editor/print/PageRendering.h"
+
+namespace editor::test {
 
 class PrintFixture : public EditorFixture {
 protected:
@@ -16,3 +18,5 @@ protected:
     // A white page with text and rule drawn as a page header or footer draws them.
     static wxImage BandReference(wxSize page, const std::string& text, bool header);
 };
+
+}  // namespace editor::test

@@ -10,19 +10,21 @@
 
 #include <wx/timer.h>
 
-#include "ChildRun.h"
-#include "PrintFixture.h"
-#include "PrintedPdf.h"
-#include "ScreenshotFolder.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "print/LocalDateTime.h"
-#include "print/PrintJob.h"
-#include "print/PrintPreview.h"
-#include "print/PrinterMargins.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/ChildRun.h"
+#include "tests/editor/print/PrintFixture.h"
+#include "tests/editor/print/PrintedPdf.h"
+#include "tests/editor/support/ScreenshotFolder.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "platform/framework/print/LocalDateTime.h"
+#include "platform/framework/print/PrintJob.h"
+#include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/print/PrinterMargins.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -154,8 +156,8 @@ protected:
         EXPECT_TRUE(view->OnPreparePrinting(info.get()));
         info->m_pPD->m_pd.Flags |= PD_PAGENUMS;
         info->m_pPD->m_pd.nFromPage = static_cast<WORD>(from);
-        info->m_pPD->m_pd.nToPage = static_cast<WORD>(kOpenEndedMaxPage);
-        SendPrintJob(view, std::move(info));
+        info->m_pPD->m_pd.nToPage = static_cast<WORD>(platform::print::kOpenEndedMaxPage);
+        platform::print::SendPrintJob(view, std::move(info));
         Pump();
         return WaitForPrintedPdf(before);
     }
@@ -166,7 +168,8 @@ protected:
     // Where the printable area begins on the sheet, in pixels at `dpi`.
     static wxPoint PrintableOrigin(int dpi)
     {
-        const PaperMargins margins = PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
+        const platform::print::PaperMargins margins =
+            platform::print::PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
         return wxPoint(margins.left * dpi / 2540, margins.top * dpi / 2540);
     }
 
@@ -210,7 +213,7 @@ TEST_F(PrintServiceTest, ThreeHundredLinesArePrintedOnceInOrderWithHeadersAndFoo
     // (a sanitizer build takes more than one).
     auto printedWhilePrinting = [before, after](const std::string& text) {
         for (std::time_t when = before; when <= after; ++when)
-            if (text == FormatLocalDateTime(when))
+            if (text == platform::print::FormatLocalDateTime(when))
                 return true;
         return false;
     };
@@ -270,7 +273,8 @@ TEST_F(PrintServiceTest, TextHasTheScreenFontsSizeOnPaperAndStaysInThePrintableA
     EXPECT_NEAR(pitch, expected, expected * 0.10);
 
     // The printer cannot reach its margins: nothing is drawn there.
-    const PaperMargins margins = PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
+    const platform::print::PaperMargins margins =
+        platform::print::PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
     ASSERT_GT(margins.left, 0) << "the test printer has margins";
     const int dpi = 72;
     const wxImage sheet = pdf.PagePicture(1, dpi);
@@ -346,7 +350,7 @@ TEST_F(PrintServiceTest, PageRangePrintsFromItsFirstPageAndNothingPastTheEnd)
     info->m_pPD->m_pd.Flags |= PD_PAGENUMS;
     info->m_pPD->m_pd.nFromPage = static_cast<WORD>(all.size() + 2);
     info->m_pPD->m_pd.nToPage = static_cast<WORD>(all.size() + 4);
-    SendPrintJob(view, std::move(info));
+    platform::print::SendPrintJob(view, std::move(info));
     Pump();
     EXPECT_TRUE(m_boxes.empty()) << m_boxes.front().text;
     const std::string next = QuickPrint(Script("marker\n"));
@@ -383,7 +387,7 @@ TEST_F(PrintServiceTest, PrintFromThePreviewGivesThePreviewsPages)
     const std::vector<wxImage> preview = PreviewPages(ViewOf(document));
     ASSERT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
     Pump();
-    ASSERT_NE(PrintPreviewOf(frame), nullptr);
+    ASSERT_NE(platform::print::PrintPreviewOf(frame), nullptr);
 
     // Quick Print while previewing prints through the preview's Print, with
     // the print dialog.
@@ -395,8 +399,10 @@ TEST_F(PrintServiceTest, PrintFromThePreviewGivesThePreviewsPages)
     EXPECT_TRUE(confirmer.Confirmed());
     for (const ShownBox& box : m_boxes)
         ADD_FAILURE() << box.text;
-    EXPECT_EQ(PrintPreviewOf(frame), nullptr) << "printing ends the preview";
+    EXPECT_EQ(platform::print::PrintPreviewOf(frame), nullptr) << "printing ends the preview";
     ExpectPreviewsPages(WaitForPrintedPdf(before), preview);
 }
 
 }  // namespace
+
+}  // namespace editor::test

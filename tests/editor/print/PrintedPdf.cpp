@@ -1,4 +1,4 @@
-#include "PrintedPdf.h"
+#include "tests/editor/print/PrintedPdf.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +11,8 @@
 
 #include <wx/log.h>
 #include <wx/imagpng.h>
+
+namespace editor::test {
 
 namespace {
 
@@ -122,3 +124,5 @@ wxImage PrintedPdf::PagePicture(int page, int dpi) const
     std::filesystem::remove(base + ".png", ignored);
     return picture;
 }
+
+}  // namespace editor::test

@@ -10,6 +10,8 @@
 
 #include <wx/image.h>
 
+namespace editor::test {
+
 // The folder the PDF printer files jobs into; empty without a private print service.
 std::string PrintedPdfFolder();
 
@@ -40,3 +42,5 @@ public:
 private:
     std::string m_path;
 };
+
+}  // namespace editor::test

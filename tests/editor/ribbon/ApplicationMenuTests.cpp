@@ -4,12 +4,14 @@
 #include <wx/docview.h>
 #include <wx/stc/stc.h>
 
-#include "../app/StartedEditor.h"
-#include "documents/EditorDoc.h"
-#include "resources/resource.h"
-#include "ribbon/ApplicationMenu.h"
-#include "ribbon/RibbonCommandButton.h"
-#include "views/EditorView.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -195,3 +197,5 @@ TEST_F(ApplicationMenu, ExitClosesTheMainWindow)
 }
 
 }  // namespace
+
+}  // namespace editor::test

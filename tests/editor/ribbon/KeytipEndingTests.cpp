@@ -9,10 +9,12 @@
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
-#include "../app/StartedEditor.h"
-#include "SimulatedInput.h"
-#include "resources/resource.h"
-#include "ribbon/ApplicationMenu.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/SimulatedInput.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -232,3 +234,5 @@ TEST_F(KeytipInput, CollapsedPanelsOfANarrowWindowOpenFromTheirKeytips)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -2,10 +2,12 @@
 // application button, the tab, the quick access commands, the tab row), a
 // tab's letter leads to its elements, a letter runs its element, Escape
 // steps back.
-#include "../app/StartedEditor.h"
-#include "resources/resource.h"
-#include "ribbon/ApplicationMenu.h"
-#include "WindowsDialogProbe.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/ApplicationMenu.h"
+#include "tests/editor/ribbon/WindowsDialogProbe.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST_F(Keytips, LettersRunTheirElements)
 }
 
 }  // namespace
+
+}  // namespace editor::test

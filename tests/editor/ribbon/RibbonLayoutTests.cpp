@@ -9,9 +9,11 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 
-#include "../app/StartedEditor.h"
-#include "resources/resource.h"
-#include "ribbon/RibbonCategory.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/RibbonCategory.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -323,3 +325,5 @@ TEST_F(RibbonLayout, QuickAccessRowHoldsNewOpenSaveAndQuickPrint)
 }
 
 }  // namespace
+
+}  // namespace editor::test

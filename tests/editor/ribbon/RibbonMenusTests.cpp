@@ -6,11 +6,13 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/uiaction.h>
 
-#include "../app/StartedEditor.h"
-#include "looks/VisualManager.h"
-#include "resources/resource.h"
-#include "ribbon/RibbonCommandButton.h"
-#include "WindowsDialogProbe.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "Editor/resources/resource.h"
+#include "platform/framework/ribbon/RibbonCommandButton.h"
+#include "tests/editor/ribbon/WindowsDialogProbe.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -183,3 +185,5 @@ TEST_F(RibbonMenus, BlankAboutButtonOfTheTabRowOpensTheAboutPage)
 }
 
 }  // namespace
+
+}  // namespace editor::test

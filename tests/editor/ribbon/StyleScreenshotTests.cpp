@@ -9,11 +9,13 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "../app/StartedEditor.h"
-#include "ScreenshotFolder.h"
-#include "looks/VisualManager.h"
-#include "os/ModulePath.h"
-#include "resources/resource.h"
+#include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/ScreenshotFolder.h"
+#include "platform/framework/looks/VisualManager.h"
+#include "platform/os/ModulePath.h"
+#include "Editor/resources/resource.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -110,3 +112,5 @@ TEST_F(StyleScreenshots, EachOfTheNineStylesPaintsTheWindowDifferently)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -6,7 +6,9 @@
 
 #include <wx/toplevel.h>
 
-#include "windows/WindowsManagerDialog.h"
+#include "platform/framework/windows/WindowsManagerDialog.h"
+
+namespace editor::test {
 
 inline std::function<bool()> CancelWindowsDialog(bool& shown)
 {
@@ -20,3 +22,5 @@ inline std::function<bool()> CancelWindowsDialog(bool& shown)
         return false;
     };
 }
+
+}  // namespace editor::test

@@ -1,6 +1,6 @@
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
 
-#include "html/BrowserWidget.h"
+#include "platform/framework/html/BrowserWidget.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "buildsupport/WorkFolders.h"
-#include "os/ModulePath.h"
+#include "platform/os/ModulePath.h"
 
 extern char** environ;
+
+namespace editor::test {
 
 namespace {
 
@@ -140,7 +142,7 @@ ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map
         program = PlaceFileInFolder(program, programFolder);
         // The program loads its browser module from its own folder.
         if (!program.empty() &&
-            PlaceFileInFolder(ThisProgramFolder() + quillaby::html::kBrowserModuleName, programFolder).empty())
+            PlaceFileInFolder(ThisProgramFolder() + platform::html::kBrowserModuleName, programFolder).empty())
             return {};
     }
     if (program.empty())
@@ -153,3 +155,5 @@ ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map
     result.passed = result.exitCode == 0 && result.output.find("[       OK ] " + testName) != std::string::npos;
     return result;
 }
+
+}  // namespace editor::test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace editor::test {
+
 // Names the child test that a process started by RunTestInChildProcess runs.
 inline constexpr const char kChildTestVariable[] = "QUILLABY_CHILD_TEST";
 
@@ -53,3 +55,5 @@ std::string PlaceFileInFolder(const std::string& file, const std::string& folder
 std::string ThisProgramPath();
 // The folder of this test program (the build tree's bin folder), ending with '/'.
 std::string ThisProgramFolder();
+
+}  // namespace editor::test

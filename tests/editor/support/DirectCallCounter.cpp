@@ -1,4 +1,6 @@
-#include "DirectCallCounter.h"
+#include "tests/editor/support/DirectCallCounter.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -37,3 +39,5 @@ void DirectCallCounter::Reset()
 {
     g_counts.clear();
 }
+
+}  // namespace editor::test

@@ -4,7 +4,9 @@
 
 #include <map>
 
-#include "scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+
+namespace editor::test {
 
 class DirectCallCounter {
 public:
@@ -20,3 +22,5 @@ private:
     CScintillaCtrl& m_control;
     SciFnDirect m_original;
 };
+
+}  // namespace editor::test

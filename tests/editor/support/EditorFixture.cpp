@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
+#include "tests/editor/support/EditorFixture.h"
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,10 +11,12 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "docview/DocTemplate.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "platform/framework/docview/DocTemplate.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -24,10 +26,11 @@ using ParentFrame = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
 void EditorFixture::SetUp()
 {
-    m_previousHandler = SetMessageBoxHandler([this](const std::string& text, const std::string&, UINT type) {
-        m_boxes.push_back({text, type});
-        return m_boxAnswer;
-    });
+    m_previousHandler =
+        platform::core::SetMessageBoxHandler([this](const std::string& text, const std::string&, UINT type) {
+            m_boxes.push_back({text, type});
+            return m_boxAnswer;
+        });
     char folder[] = "/tmp/editor-test-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     m_folder = folder;
@@ -55,7 +58,7 @@ void EditorFixture::TearDown()
     delete m_manager;  // deletes the template
     m_manager = nullptr;
     Pump();
-    SetMessageBoxHandler(std::move(m_previousHandler));
+    platform::core::SetMessageBoxHandler(std::move(m_previousHandler));
     std::error_code ignored;
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(m_folder, ignored);
@@ -154,3 +157,5 @@ std::string EditorFixture::FixturePath(const std::string& name)
     const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
     return (here / ".." / ".." / "fixtures" / "scripts" / name).lexically_normal().string();
 }
+
+}  // namespace editor::test

@@ -11,13 +11,15 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include "core/MessageBox.h"
+#include "platform/framework/core/MessageBox.h"
 
 class CMultiDocTemplate;
 class CEditorDoc;
 class CEditorView;
 class CChildFrame;
 class CScintillaCtrl;
+
+namespace editor::test {
 
 class EditorFixture : public ::testing::Test {
 protected:
@@ -61,5 +63,7 @@ protected:
     std::string m_folder;
 
 private:
-    MessageBoxHandler m_previousHandler;
+    platform::core::MessageBoxHandler m_previousHandler;
 };
+
+}  // namespace editor::test

@@ -5,12 +5,16 @@
 
 #include <wx/app.h>
 
-#include "core/PendingEvents.h"
+#include "platform/framework/core/PendingEvents.h"
+
+namespace editor::test {
 
 inline void PumpEvents(int rounds = 5)
 {
     for (int i = 0; i < rounds; ++i) {
         wxTheApp->ProcessPendingEvents();
-        DispatchPendingEvents();
+        platform::core::DispatchPendingEvents();
     }
 }
+
+}  // namespace editor::test

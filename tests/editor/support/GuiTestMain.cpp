@@ -8,7 +8,9 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
-#include "scintilla/ScintillaWindowClass.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -24,7 +26,7 @@ void CloseAllWindows()
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     // InitGoogleTest takes its own options out of argv: ask it, not argv,
     // whether this run only lists the tests (no display is needed for that).
@@ -39,7 +41,7 @@ int main(int argc, char** argv)
         wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 1;
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
     // A failed wx check fails the running test instead of opening a dialog.
     wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
                           const wxString& message) {
@@ -58,4 +60,11 @@ int main(int argc, char** argv)
         wxApp::SetInstance(nullptr);
     wxEntryCleanup();
     return result;
+}
+
+}  // namespace editor::test
+
+int main(int argc, char** argv)
+{
+    return editor::test::Main(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "MainLoop.h"
+#include "tests/editor/support/MainLoop.h"
 
 #include <exception>
 
@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 
 #include <gtest/gtest.h>
+
+namespace editor::test {
 
 namespace {
 
@@ -46,3 +48,5 @@ void RunInMainLoop(const std::function<void()>& scenario)
     if (failure)
         std::rethrow_exception(failure);
 }
+
+}  // namespace editor::test

@@ -24,7 +24,11 @@
 
 #include <functional>
 
+namespace editor::test {
+
 void RunInMainLoop(const std::function<void()>& scenario);
 
 // True while a scenario of RunInMainLoop runs.
 bool InMainLoop();
+
+}  // namespace editor::test

@@ -1,8 +1,10 @@
-#include "ScreenshotFolder.h"
+#include "tests/editor/support/ScreenshotFolder.h"
 
 #include <sys/stat.h>
 
-#include "ChildRun.h"
+#include "tests/editor/support/ChildRun.h"
+
+namespace editor::test {
 
 std::string ScreenshotFolder()
 {
@@ -10,3 +12,5 @@ std::string ScreenshotFolder()
     ::mkdir(folder.c_str(), 0755);
     return folder;
 }
+
+}  // namespace editor::test

@@ -4,4 +4,8 @@
 
 #include <string>
 
+namespace editor::test {
+
 std::string ScreenshotFolder();
+
+}  // namespace editor::test

@@ -11,7 +11,9 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "EventPump.h"
+#include "tests/editor/support/EventPump.h"
+
+namespace editor::test {
 
 // Records the commands that are sent, and keeps the listed ones from running
 // (printing, dialogs, closing), so that a test sees which command a key sent.
@@ -67,3 +69,5 @@ private:
     wxEventType m_type;
     int m_count = 0;
 };
+
+}  // namespace editor::test

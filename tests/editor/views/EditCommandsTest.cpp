@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "core/CommandIds.h"
-#include "documents/ChildFrame.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
-#include "views/FindReplaceState.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "platform/framework/core/CommandIds.h"
+#include "Editor/documents/ChildFrame.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+#include "Editor/views/FindReplaceState.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        FindReplaceState.findText.clear();
+        editor::views::FindReplaceState.findText.clear();
         EditorFixture::TearDown();
     }
     void SetText(const std::string& text, int anchor, int caret)
@@ -63,7 +65,7 @@ TEST_F(EditCommandsTest, EnableRules)
     for (const EnableCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetText(c.text, c.anchor, c.caret);
-        FindReplaceState.findText = c.findText;
+        editor::views::FindReplaceState.findText = c.findText;
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_CUT), c.cutCopy);
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_COPY), c.cutCopy);
         EXPECT_EQ(IsEnabled(m_frame, ID_EDIT_CLEAR), c.clear);
@@ -122,3 +124,5 @@ TEST_F(EditCommandsTest, DisabledCommandsDoNothing)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -56,3 +58,5 @@ TEST_F(LineEndTest, NewScriptGetsCrLf)
 }
 
 }  // namespace
+
+}  // namespace editor::test

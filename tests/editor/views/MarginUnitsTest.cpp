@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -44,3 +46,5 @@ TEST_F(MarginUnitsTest, MetricLocaleGivesMetricAndAnUnreadableOneDoesNot)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <wx/stc/stc.h>
 
-#include "EditorFixture.h"
-#include "views/NotificationRoutes.h"
-#include "views/ScintillaView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/views/NotificationRoutes.h"
+#include "Editor/views/ScintillaView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -170,16 +172,16 @@ TEST_F(NotificationRoutingTest, EveryEventOfTheControlReachesItsOperation)
 TEST_F(NotificationRoutingTest, TheViewRoutesOnlyTheDesignsEvents)
 {
     const std::vector<DesignRoute> design = DesignRoutes();
-    EXPECT_EQ(NotificationRoutes().size(), design.size());
-    for (const NotificationRoute& route : NotificationRoutes()) {
+    EXPECT_EQ(editor::views::NotificationRoutes().size(), design.size());
+    for (const editor::views::NotificationRoute& route : editor::views::NotificationRoutes()) {
         const auto found =
             std::find_if(design.begin(), design.end(), [&](const DesignRoute& d) { return d.event == route.event; });
         ASSERT_NE(found, design.end()) << route.code;
         EXPECT_EQ(found->code, route.code);
     }
     const std::vector<DesignRoute> commands = DesignCommandRoutes();
-    EXPECT_EQ(CommandNotificationRoutes().size(), commands.size());
-    for (const CommandNotificationRoute& route : CommandNotificationRoutes()) {
+    EXPECT_EQ(editor::views::CommandNotificationRoutes().size(), commands.size());
+    for (const editor::views::CommandNotificationRoute& route : editor::views::CommandNotificationRoutes()) {
         const auto found = std::find_if(commands.begin(), commands.end(),
                                         [&](const DesignRoute& d) { return d.event == route.event; });
         ASSERT_NE(found, commands.end()) << route.code;
@@ -256,3 +258,5 @@ TEST_F(NotificationRoutingTest, TheControlsOwnEventsArriveAsNotifications)
 }
 
 }  // namespace
+
+}  // namespace editor::test

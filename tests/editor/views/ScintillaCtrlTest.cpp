@@ -7,10 +7,12 @@
 #include <wx/stc/stc.h>
 #include <wx/wx.h>
 
-#include "DirectCallCounter.h"
-#include "EditorFixture.h"
-#include "scintilla/ScintillaCtrl.h"
-#include "scintilla/ScintillaWindowClass.h"
+#include "tests/editor/support/DirectCallCounter.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
+#include "Editor/scintilla/ScintillaWindowClass.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -42,13 +44,13 @@ TEST_F(ScintillaCtrlTest, CreateCachesTheDirectPathOfThisWindow)
 
 TEST_F(ScintillaCtrlTest, FailedCreateCachesNothing)
 {
-    UnregisterScintillaWindowClass();
+    editor::scintilla::UnregisterScintillaWindowClass();
     CScintillaCtrl orphan;
     EXPECT_FALSE(orphan.Create(m_frame, CRect(0, 0, 10, 10)));
     EXPECT_EQ(orphan.m_directFunction, nullptr);
     EXPECT_EQ(orphan.m_directPointer, 0);
     EXPECT_EQ(orphan.GetSafeHwnd(), nullptr);
-    RegisterScintillaWindowClass();
+    editor::scintilla::RegisterScintillaWindowClass();
 
     CScintillaCtrl noParent;
     EXPECT_FALSE(noParent.Create(static_cast<HWND>(nullptr), CRect()));
@@ -210,3 +212,5 @@ TEST_F(ScintillaCtrlTest, UndoGroupIsOneStepHoweverItsScopeEnds)
 }
 
 }  // namespace
+
+}  // namespace editor::test

@@ -9,9 +9,11 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -67,3 +69,5 @@ TEST_F(ScreenshotTest, TheViewPaintsColouredText)
 }
 
 }  // namespace
+
+}  // namespace editor::test

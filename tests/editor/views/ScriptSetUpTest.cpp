@@ -7,9 +7,11 @@
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
-#include "EditorFixture.h"
-#include "documents/EditorDoc.h"
-#include "views/EditorView.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "Editor/documents/EditorDoc.h"
+#include "Editor/views/EditorView.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -248,3 +250,5 @@ TEST_F(ScriptSetUpTest, OtherCharactersInsertNothing)
 }
 
 }  // namespace
+
+}  // namespace editor::test

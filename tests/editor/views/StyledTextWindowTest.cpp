@@ -9,9 +9,11 @@
 #include <wx/stc/stc.h>
 #include <wx/wx.h>
 
-#include "EditorFixture.h"
-#include "EventPump.h"
-#include "scintilla/StyledTextWindow.h"
+#include "tests/editor/support/EditorFixture.h"
+#include "tests/editor/support/EventPump.h"
+#include "Editor/scintilla/StyledTextWindow.h"
+
+namespace editor::test {
 
 namespace {
 
@@ -22,7 +24,8 @@ protected:
         EditorFixture::SetUp();
         m_parent = new wxFrame(nullptr, wxID_ANY, "client sizes", wxPoint(0, 0), wxSize(700, 500));
         const long style = wxBORDER_NONE | wxWANTS_CHARS;
-        m_remembering = new StyledTextWindow(m_parent, wxID_ANY, wxPoint(0, 0), wxSize(400, 300), style);
+        m_remembering =
+            new editor::scintilla::StyledTextWindow(m_parent, wxID_ANY, wxPoint(0, 0), wxSize(400, 300), style);
         m_plain = new wxStyledTextCtrl(m_parent, wxID_ANY, wxPoint(0, 300), wxSize(400, 300), style);
     }
     void TearDown() override
@@ -38,7 +41,7 @@ protected:
     }
 
     wxFrame* m_parent = nullptr;
-    StyledTextWindow* m_remembering = nullptr;
+    editor::scintilla::StyledTextWindow* m_remembering = nullptr;
     wxStyledTextCtrl* m_plain = nullptr;
 };
 
@@ -96,3 +99,5 @@ TEST_F(StyledTextWindowTest, AnswersAsTheToolkitDoesThroughEveryChangeOfGeometry
 }
 
 }  // namespace
+
+}  // namespace editor::test

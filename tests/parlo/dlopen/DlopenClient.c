@@ -1,7 +1,7 @@
 /* An outside program using libParlo.so the way a user of the library would:
  * load it at run time, look the export up by name and speak into a file.
  *   parlo_dlopen_client LIBRARY SCRATCH-FOLDER */
-#include "Parlo/include/parlo.h"
+#include "parlo.h"
 
 #include <dlfcn.h>
 #include <stdio.h>
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     Check(speak != NULL, "SAPII_SpeakToWave is exported");
     /* Internals stay hidden. */
     Check(dlsym(library, "_ZN5parlo16SynthSpeakToWaveEPKcS1_") == NULL, "the engine is not exported");
-    Check(dlsym(library, "ParloWaveResources") == NULL, "the sample table is not exported");
+    Check(dlsym(library, "_ZN5parlo13WaveResourcesE") == NULL, "the sample table is not exported");
     if (!speak)
         return 1;
 

@@ -4,6 +4,5 @@ file(GLOB parlo_fuzz_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/Parlo/translator/*.cpp
   ${PROJECT_SOURCE_DIR}/Parlo/tables/*.cpp)
 add_executable(parlo_translate_fuzzer ${CMAKE_CURRENT_LIST_DIR}/TranslateTextFuzzer.cpp ${parlo_fuzz_sources})
-target_include_directories(parlo_translate_fuzzer PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(parlo_translate_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 target_link_options(parlo_translate_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -22,8 +22,10 @@
 #include "platform/speech/com/ClassRegistry.h"
 #include "tests/platform/speech/WaveInfo.h"
 
-using speechtest::ReadBytes;
-using speechtest::ReadWave;
+namespace parlo::test {
+
+using platform::speech::test::ReadBytes;
+using platform::speech::test::ReadWave;
 
 namespace {
 
@@ -70,7 +72,7 @@ protected:
     {
         unsetenv("QUILLABY_SPEECH_HIDE");
         unsetenv("QUILLABY_SPEECH_COM");
-        folder_ = speechtest::UniqueTempPath("safety");
+        folder_ = platform::speech::test::UniqueTempPath("safety");
         fs::create_directories(folder_);
     }
     void TearDown() override
@@ -237,3 +239,5 @@ TEST_F(ExportsSafetyTest, ALargeTextSpeaksThroughSpeechApi4InBoundedMemory)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

@@ -13,8 +13,10 @@
 #include "platform/speech/com/TaskMemory.h"
 #include "tests/platform/speech/WaveInfo.h"
 
-using speechtest::ReadBytes;
-using speechtest::ReadWave;
+namespace parlo::test {
+
+using platform::speech::test::ReadBytes;
+using platform::speech::test::ReadWave;
 
 namespace {
 
@@ -32,14 +34,14 @@ protected:
         unsetenv("QUILLABY_SPEECH_COM");
         folder_ = fs::temp_directory_path() / ("parlo_exports_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
-        objects_ = speech::LiveComObjects();
-        blocks_ = speech::OutstandingTaskMemBlocks();
+        objects_ = platform::speech::LiveComObjects();
+        blocks_ = platform::speech::OutstandingTaskMemBlocks();
     }
     void TearDown() override
     {
         // The real engines' objects are all gone too when an export returns.
-        EXPECT_EQ(speech::LiveComObjects(), objects_);
-        EXPECT_EQ(speech::OutstandingTaskMemBlocks(), blocks_);
+        EXPECT_EQ(platform::speech::LiveComObjects(), objects_);
+        EXPECT_EQ(platform::speech::OutstandingTaskMemBlocks(), blocks_);
         unsetenv("QUILLABY_SPEECH_HIDE");
         unsetenv("QUILLABY_SPEECH_COM");
         fs::remove_all(folder_);
@@ -233,16 +235,16 @@ TEST_F(ExportsTest, NullArgumentsAreRefusedOrMeanAnyVoice)
 // Which engine the chain asks for, in order, when every one of them is missing.
 class ChainOrderTest : public ExportsTest {
 protected:
-    speech::ClassFactory Missing(const char* engine)
+    platform::speech::ClassFactory Missing(const char* engine)
     {
-        return [this, engine](const speech::IID&, void**) {
+        return [this, engine](const platform::speech::IID&, void**) {
             tried_.push_back(engine);
-            return speech::REGDB_E_CLASSNOTREG;
+            return platform::speech::REGDB_E_CLASSNOTREG;
         };
     }
     std::vector<std::string> tried_;
-    speech::ScopedClassRegistration sapi5_{speech::CLSID_SpVoice, Missing("5")};
-    speech::ScopedClassRegistration sapi4_{speech::CLSID_TTSEnumerator, Missing("4")};
+    platform::speech::ScopedClassRegistration sapi5_{platform::speech::CLSID_SpVoice, Missing("5")};
+    platform::speech::ScopedClassRegistration sapi4_{platform::speech::CLSID_TTSEnumerator, Missing("4")};
 };
 
 TEST_F(ChainOrderTest, EachExportTriesTheEnginesInItsOrder)
@@ -265,3 +267,5 @@ TEST_F(ChainOrderTest, EachExportTriesTheEnginesInItsOrder)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

@@ -6,9 +6,9 @@
 #include "platform/speech/common/WideText.h"
 #include "platform/speech/sapi4/MessageQueue.h"
 
-using namespace speech;
+using namespace platform::speech;
 
-namespace speechtest {
+namespace parlo::test {
 
 namespace {
 
@@ -205,4 +205,4 @@ FakeSapi4::FakeSapi4()
 {
 }
 
-}  // namespace speechtest
+}  // namespace parlo::test

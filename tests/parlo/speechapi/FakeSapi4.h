@@ -8,7 +8,7 @@
 #include "platform/speech/com/ClassRegistry.h"
 #include "platform/speech/sapi4/Sapi4.h"
 
-namespace speechtest {
+namespace parlo::test {
 
 enum class AudioEnd {
     Posted,          // AudioStart and AudioStop come as messages, like the real engine
@@ -24,16 +24,16 @@ struct FakeSapi4Log {
     std::string searchedName;
     std::string selectedMode;
     bool hasAttributes = true;
-    speech::DWORD speedLow = 50, speedHigh = 250;
-    speech::DWORD volumeLow = 0, volumeHigh = 0xFFFFFFFFu;
-    speech::WORD pitchLow = 0, pitchHigh = 0xFFFF;
-    speech::DWORD speed = 0, volume = 0;
-    speech::WORD pitch = 0;
+    platform::speech::DWORD speedLow = 50, speedHigh = 250;
+    platform::speech::DWORD volumeLow = 0, volumeHigh = 0xFFFFFFFFu;
+    platform::speech::WORD pitchLow = 0, pitchHigh = 0xFFFF;
+    platform::speech::DWORD speed = 0, volume = 0;
+    platform::speech::WORD pitch = 0;
     std::string filePath;
     std::string text;
-    speech::DWORD textBytes = 0;
-    speech::DWORD textFlags = 0;
-    speech::WORD realTime = 0;
+    platform::speech::DWORD textBytes = 0;
+    platform::speech::DWORD textFlags = 0;
+    platform::speech::WORD realTime = 0;
     AudioEnd audioEnd = AudioEnd::Posted;
     std::size_t shorterAfterReset = 0;  // modes the enumerator drops once it has been reset
     int flushes = 0;
@@ -46,8 +46,8 @@ public:
 
 private:
     std::shared_ptr<FakeSapi4Log> log_;
-    speech::ScopedClassRegistration enumerator_;
-    speech::ScopedClassRegistration audioFile_;
+    platform::speech::ScopedClassRegistration enumerator_;
+    platform::speech::ScopedClassRegistration audioFile_;
 };
 
-}  // namespace speechtest
+}  // namespace parlo::test

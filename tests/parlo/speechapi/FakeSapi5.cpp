@@ -4,9 +4,9 @@
 #include "platform/speech/common/WideText.h"
 #include "platform/speech/sapi5/SdkFunctions.h"
 
-using namespace speech;
+using namespace platform::speech;
 
-namespace speechtest {
+namespace parlo::test {
 
 namespace {
 
@@ -198,4 +198,4 @@ FakeSapi5::FakeSapi5()
     log_->voices = {Voice("Anna"), Voice("Bert"), Voice("Carl")};
 }
 
-}  // namespace speechtest
+}  // namespace parlo::test

@@ -9,17 +9,17 @@
 #include "platform/speech/com/ClassRegistry.h"
 #include "platform/speech/sapi5/TokenData.h"
 
-namespace speechtest {
+namespace parlo::test {
 
 struct FakeSapi5Log {
     std::vector<std::string> calls;  // in order: "CreateVoice", "EnumTokens", "SetVoice", ...
     std::string failAt;              // the call that fails ("" = none)
     std::u16string optionalAttributes;
     long rate = 0;
-    speech::WORD volume = 0;
+    platform::speech::WORD volume = 0;
     std::u16string spoken;
-    speech::DWORD speakFlags = 0;
-    std::vector<speech::TokenData> voices;
+    platform::speech::DWORD speakFlags = 0;
+    std::vector<platform::speech::TokenData> voices;
     std::vector<bool> descriptionFails;  // per voice, in order
     int extraTokens = 0;                 // Next yields this many more tokens than GetCount says
 };
@@ -31,8 +31,8 @@ public:
 
 private:
     std::shared_ptr<FakeSapi5Log> log_;
-    speech::ScopedClassRegistration voice_;
-    speech::ScopedClassRegistration category_;
+    platform::speech::ScopedClassRegistration voice_;
+    platform::speech::ScopedClassRegistration category_;
 };
 
-}  // namespace speechtest
+}  // namespace parlo::test

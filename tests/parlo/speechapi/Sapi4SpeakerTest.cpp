@@ -11,10 +11,12 @@
 #include "platform/speech/sapi4/MessageQueue.h"
 #include "tests/parlo/speechapi/FakeSapi4.h"
 
-using namespace speech;
+namespace parlo::test {
+
+using namespace platform::speech;
 using namespace std::chrono_literals;
 using parlo::CSapi4Speaker;
-using speechtest::AudioEnd;
+using parlo::test::AudioEnd;
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
         return speaker.SpeakToWave("/tmp/out.wav", text, voice, rate, volume, pitch);
     }
 
-    speechtest::FakeSapi4 fake_;
+    parlo::test::FakeSapi4 fake_;
     long objects_ = 0;
 };
 
@@ -243,3 +245,5 @@ TEST(Sapi4Converter, Converts)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

@@ -11,7 +11,9 @@
 #include "tests/parlo/speechapi/FakeSapi5.h"
 #include "tests/platform/speech/WaveInfo.h"
 
-using namespace speech;
+namespace parlo::test {
+
+using namespace platform::speech;
 using parlo::CSapi5Speaker;
 
 namespace {
@@ -38,8 +40,8 @@ protected:
         return CSapi5Speaker().SpeakToWave(path_.c_str(), text, voice, rate, volume, pitch);
     }
 
-    speechtest::FakeSapi5 fake_;
-    std::string path_ = speechtest::UniqueTempPath("sapi5.wav");
+    parlo::test::FakeSapi5 fake_;
+    std::string path_ = platform::speech::test::UniqueTempPath("sapi5.wav");
     long objects_ = 0;
     long blocks_ = 0;
 };
@@ -108,7 +110,7 @@ TEST_F(Sapi5SpeakerTest, APathTooLongForThePlatformIsNotBoundCutShort)
 
 TEST_F(Sapi5SpeakerTest, APathThatIsNotValidTextIsNotBound)
 {
-    path_ = speechtest::UniqueTempPath("caf\xE9.wav");
+    path_ = platform::speech::test::UniqueTempPath("caf\xE9.wav");
     EXPECT_FALSE(Speak());
     EXPECT_EQ(fake_.log().calls.back(), "GetFormat");
 }
@@ -202,3 +204,5 @@ TEST(Sapi5Converters, ConvertBothWays)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace parlo;
+namespace parlo::test {
 
 namespace {
 
@@ -91,3 +91,5 @@ TEST(Sapi4Values, PitchScalesAsSigned16BitDifference)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

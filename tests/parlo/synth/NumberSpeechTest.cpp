@@ -1,4 +1,4 @@
-#include "PhonemeRecorder.h"
+#include "tests/parlo/synth/PhonemeRecorder.h"
 
 #include "Parlo/translator/NumberSpeech.h"
 

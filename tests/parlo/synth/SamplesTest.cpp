@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-namespace parlo {
+namespace parlo::test {
 namespace {
 
 const std::uint32_t DataBytes[PhonemeCount] = {
@@ -19,14 +19,14 @@ const std::uint32_t DataBytes[PhonemeCount] = {
     3968, 4356,  7416,  6494, 3210, 3866, 4872,  4312, 5302,  4798,  4798, 2838,  3976, 5270,
 };
 
-const platform::ResourceEntry* Sample(int number)
+const platform::resources::ResourceEntry* Sample(int number)
 {
     char name[16];
     std::snprintf(name, sizeof name, "IDR_WAVE%02d", number);
-    return platform::FindResource(&ParloWaveResources, name, "WAVE");
+    return platform::resources::FindResource(&WaveResources, name, "WAVE");
 }
 
-std::vector<std::int16_t> Pcm(const platform::ResourceEntry* resource)
+std::vector<std::int16_t> Pcm(const platform::resources::ResourceEntry* resource)
 {
     std::vector<std::int16_t> pcm((resource->size - 44) / 2);
     for (std::size_t i = 0; i < pcm.size(); ++i)
@@ -105,4 +105,4 @@ TEST(PhonemeSamples, SpeechSoundsCarryEnergyOfTheirKindAndFadeAtTheEnds)
 }
 
 }  // namespace
-}  // namespace parlo
+}  // namespace parlo::test

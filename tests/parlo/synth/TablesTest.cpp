@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace parlo {
+namespace parlo::test {
 namespace {
 
 int RuleCount(const LetterRule* list)
@@ -130,4 +130,4 @@ TEST(PhonemeWaveTableData, MapsTheCodesToTheSamplesInOrder)
 }
 
 }  // namespace
-}  // namespace parlo
+}  // namespace parlo::test

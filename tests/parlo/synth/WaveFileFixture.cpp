@@ -1,4 +1,4 @@
-#include "WaveFileFixture.h"
+#include "tests/parlo/synth/WaveFileFixture.h"
 
 #include "Parlo/wave/WaveResources.h"
 
@@ -48,7 +48,7 @@ std::vector<unsigned char> WaveFileTest::SampleData(int sample)
 {
     char name[16];
     std::snprintf(name, sizeof name, "IDR_WAVE%02d", sample);
-    const auto* resource = platform::FindResource(&ParloWaveResources, name, "WAVE");
+    const auto* resource = platform::resources::FindResource(&WaveResources, name, "WAVE");
     if (!resource || resource->size < 44)
         return {};
     return {resource->data + 44, resource->data + resource->size};

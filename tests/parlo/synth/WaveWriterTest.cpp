@@ -1,4 +1,4 @@
-#include "WaveFileFixture.h"
+#include "tests/parlo/synth/WaveFileFixture.h"
 
 #include "Parlo/include/parlo.h"
 #include "Parlo/synth/SynthSpeakToWave.h"
@@ -191,14 +191,14 @@ TEST_F(WaveWriter, MissingOrTooShortSamplesPlayNothing)
     static unsigned char tiny[48] = {'R', 'I', 'F', 'F'};
     for (int i = 0; i < 4; ++i)
         tiny[44 + i] = static_cast<unsigned char>(i + 1);
-    static const platform::ResourceEntry entries[] = {
+    static const platform::resources::ResourceEntry entries[] = {
         {"WAVE", "IDR_WAVE03", tooShort, sizeof tooShort},
         {"WAVE", "IDR_WAVE05", tiny, sizeof tiny},
     };
-    static const platform::ResourceModule incomplete{entries, 2};
+    static const platform::resources::ResourceModule incomplete{entries, 2};
 
     struct RestoreBank {
-        ~RestoreBank() { LoadWaveBank(&ParloWaveResources); }
+        ~RestoreBank() { LoadWaveBank(&WaveResources); }
     } restore;
     LoadWaveBank(&incomplete);
 

@@ -16,6 +16,8 @@
 
 #include "tests/platform/speech/WaveInfo.h"
 
+namespace parlo::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,7 +73,7 @@ void SpeakAll(int index, const fs::path& folder, Results& results)
 
 TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
 {
-    const fs::path root = speechtest::UniqueTempPath("threads");
+    const fs::path root = platform::speech::test::UniqueTempPath("threads");
     const fs::path serial = root / "serial", parallel = root / "parallel";
     fs::create_directories(serial);
     fs::create_directories(parallel);
@@ -95,8 +97,8 @@ TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
     for (const auto& entry : fs::directory_iterator(serial)) {
         const std::string name = entry.path().filename().string();
         const std::string other = (parallel / name).string();
-        const auto want = speechtest::ReadWave(entry.path().string());
-        const auto have = speechtest::ReadWave(other);
+        const auto want = platform::speech::test::ReadWave(entry.path().string());
+        const auto have = platform::speech::test::ReadWave(other);
         ASSERT_TRUE(want.valid) << name;
         ASSERT_TRUE(have.valid) << name;
         EXPECT_EQ(have.sampleRate, want.sampleRate) << name;
@@ -105,7 +107,8 @@ TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
                 << name;  // order alone moves it by up to 2 %
             EXPECT_NEAR(have.Loudness(), want.Loudness(), want.Loudness() * 0.1) << name;
         } else {
-            EXPECT_TRUE(speechtest::ReadBytes(other) == speechtest::ReadBytes(entry.path().string()))
+            EXPECT_TRUE(platform::speech::test::ReadBytes(other) ==
+                        platform::speech::test::ReadBytes(entry.path().string()))
                 << name << " differs: " << have.samples.size() << " samples, " << want.samples.size()
                 << " one after another";
         }
@@ -123,3 +126,5 @@ TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
 }
 
 }  // namespace
+
+}  // namespace parlo::test

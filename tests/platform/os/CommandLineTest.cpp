@@ -1,6 +1,8 @@
-#include "os/CommandLine.h"
+#include "platform/os/CommandLine.h"
 
 #include <gtest/gtest.h>
+
+namespace platform::os::test {
 
 namespace {
 
@@ -46,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"p $HOME `x` ;|&", {"p", "$HOME", "`x`", ";|&"}}));
 
 }  // namespace
+
+}  // namespace platform::os::test

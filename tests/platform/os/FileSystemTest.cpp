@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
-#include "os/Environment.h"
-#include "os/FileStatus.h"
-#include "os/Folder.h"
-#include "os/ModulePath.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
+#include "platform/os/Environment.h"
+#include "platform/os/FileStatus.h"
+#include "platform/os/Folder.h"
+#include "platform/os/ModulePath.h"
+
+namespace platform::os::test {
 
 namespace {
 
-namespace os = platform::os;
-
 TEST(FileMode, TellsFoldersFromFilesAndFailsForMissingEntries)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::ofstream(scratch / "f") << "x";
 
     auto folder = os::GetFileMode(scratch.Path().string());
@@ -38,7 +38,7 @@ TEST(FileMode, TellsFoldersFromFilesAndFailsForMissingEntries)
 
 TEST(CreatePrivateFolder, MakesOnlyTheLastLevelForItsOwnerAlone)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     mode_t previous = umask(022);
 
     EXPECT_TRUE(os::CreatePrivateFolder(scratch / "ZRV/"));
@@ -80,3 +80,5 @@ TEST(ModuleFilePath, NamesTheProgramOrTheLibraryThatHoldsAnAddress)
 }
 
 }  // namespace
+
+}  // namespace platform::os::test

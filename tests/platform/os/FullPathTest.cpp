@@ -1,10 +1,12 @@
-#include "os/FullPath.h"
+#include "platform/os/FullPath.h"
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "FixtureSupport.h"
+#include "tests/fixtures/programs/FixtureSupport.h"
+
+namespace platform::os::test {
 
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LexicalFullPathTest,
 
 TEST(LexicalFullPath, CompletesAgainstTheCurrentFolderAtTheTimeOfTheCall)
 {
-    fixtures::ScratchFolder scratch;
+    tests::fixtures::ScratchFolder scratch;
     std::string before = std::filesystem::current_path().string();
     ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
     auto full = LexicalFullPath("missing/../N.cpp");
@@ -48,3 +50,5 @@ TEST(LexicalFullPath, CompletesAgainstTheCurrentFolderAtTheTimeOfTheCall)
 }
 
 }  // namespace
+
+}  // namespace platform::os::test

@@ -1,9 +1,11 @@
-#include "os/Guid.h"
+#include "platform/os/Guid.h"
 
 #include <set>
 #include <tuple>
 
 #include <gtest/gtest.h>
+
+namespace platform::os::test {
 
 namespace {
 
@@ -22,3 +24,5 @@ TEST(RandomGuid, HasTheVersion4LayoutAndNeverRepeats)
 }
 
 }  // namespace
+
+}  // namespace platform::os::test

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
-extern const platform::ResourceModule TestResources;
+namespace platform::resources::test {
 
-namespace platform {
+extern const ResourceModule TestResources;
+
 namespace {
 
 std::string Bytes(ResourceHandle resource)
@@ -48,4 +49,4 @@ TEST(Resources, WhatIsNotThereIsNull)
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::resources::test

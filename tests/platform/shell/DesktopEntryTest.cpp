@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/DesktopEntry.h"
-#include "shell/ShellOpen.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/ShellOpen.h"
 
-using namespace quillaby::shell;
+namespace platform::shell::test {
 
 TEST(ExecArgument, QuotesAndEscapesWhatTheDesktopWouldOtherwiseSplitOrExpand)
 {
@@ -51,3 +51,5 @@ TEST(ShellOpen, NeverHandsTheOpenerSomethingThatLooksLikeAnOption)
               "http://example.org/index.php?art=help/help");
     EXPECT_FALSE(ShellOpen(""));
 }
+
+}  // namespace platform::shell::test

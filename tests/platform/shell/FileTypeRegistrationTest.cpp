@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/DesktopEntry.h"
-#include "shell/FileTypeRegistration.h"
+#include "platform/shell/DesktopEntry.h"
+#include "platform/shell/FileTypeRegistration.h"
 
-using namespace quillaby::shell;
+namespace platform::shell::test {
 
 namespace {
 
@@ -89,3 +89,5 @@ TEST(FileTypeRegistration, RefusesAProgramPathADesktopEntryCannotHold)
     type.programPath = "/opt/bad\nExec=evil";
     EXPECT_FALSE(RegisterShellFileTypes(type, true, "/tmp/never-written-by-this-test"));
 }
+
+}  // namespace platform::shell::test

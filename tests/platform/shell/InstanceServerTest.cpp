@@ -4,10 +4,10 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "shell/InstanceServer.h"
-#include "shell/InstanceSocket.h"
+#include "platform/shell/InstanceServer.h"
+#include "platform/shell/InstanceSocket.h"
 
-using namespace quillaby::shell;
+namespace platform::shell::test {
 
 TEST(OpenRequest, RoundTripsAndRejectsWhatIsNotARequest)
 {
@@ -81,3 +81,5 @@ TEST(InstanceSocket, OnePerSettingsFolderAndDisplay)
     EXPECT_NE(pathFor({"/cfg/a", ":1", "wayland-0"}), first);
     EXPECT_NE(pathFor({"/cfg/b", ":1", nullptr}), first);
 }
+
+}  // namespace platform::shell::test

@@ -6,7 +6,7 @@
 
 #include "platform/speech/com/ClassIds.h"
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
@@ -81,3 +81,5 @@ TEST(ClassRegistry, RefusedInitialisationFailsEveryCreation)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

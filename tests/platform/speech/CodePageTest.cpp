@@ -6,7 +6,7 @@
 
 #include "platform/speech/common/WideText.h"
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
@@ -92,3 +92,5 @@ TEST(CodePage, UnknownCodePageFails)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

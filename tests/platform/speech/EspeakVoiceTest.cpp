@@ -12,13 +12,13 @@
 #include "platform/speech/sapi5/TokenData.h"
 #include "tests/platform/speech/WaveInfo.h"
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
 std::string TempPath(const char* name)
 {
-    return speechtest::UniqueTempPath(name);
+    return platform::speech::test::UniqueTempPath(name);
 }
 
 class EspeakVoiceTest : public testing::Test {
@@ -37,7 +37,7 @@ protected:
     }
 
     // Speaks into a new file in the voice's own format and reads it back.
-    speechtest::WaveInfo SpeakToFile(const std::u16string& text, DWORD flags = SPF_IS_XML)
+    platform::speech::test::WaveInfo SpeakToFile(const std::u16string& text, DWORD flags = SPF_IS_XML)
     {
         const std::string path = TempPath("espeak_voice_test.wav");
         const WaveFormat format = EspeakOutputFormat();
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(voice_->Speak(text.c_str(), flags, nullptr), S_OK);
         voice_->SetOutput(nullptr, 1);
         stream->Release();  // the last reference completes the file
-        auto wave = speechtest::ReadWave(path);
+        auto wave = platform::speech::test::ReadWave(path);
         std::filesystem::remove(path);
         return wave;
     }
@@ -229,3 +229,5 @@ TEST(SPBindToFile, FailsForAMissingFolderAndAForeignFormat)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

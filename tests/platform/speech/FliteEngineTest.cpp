@@ -11,7 +11,8 @@
 #include "platform/speech/sapi4/Sapi4.h"
 #include "tests/platform/speech/WaveInfo.h"
 
-using namespace speech;
+namespace platform::speech::test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -77,9 +78,10 @@ protected:
     }
 
     // Speaks through a selected mode into a file and returns what the file holds.
-    speechtest::WaveInfo Speak(const char* mode, const char* text, DWORD speed = 0, CountingSink* sink = nullptr)
+    platform::speech::test::WaveInfo Speak(const char* mode, const char* text, DWORD speed = 0,
+                                           CountingSink* sink = nullptr)
     {
-        const std::string path = speechtest::UniqueTempPath("flite.wav");
+        const std::string path = platform::speech::test::UniqueTempPath("flite.wav");
         IAudioFile* audio = nullptr;
         EXPECT_EQ(CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile,
                                    reinterpret_cast<void**>(&audio)),
@@ -105,7 +107,7 @@ protected:
         engine->Release();
         EXPECT_EQ(sink->refs, 0);  // the engine let go of the sink
         audio->Release();
-        auto wave = speechtest::ReadWave(path);
+        auto wave = platform::speech::test::ReadWave(path);
         std::filesystem::remove(path);
         return wave;
     }
@@ -240,3 +242,5 @@ TEST(FliteHidden, HiddenEngineIsNotInstalled)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

@@ -4,7 +4,8 @@
 
 #include <thread>
 
-using namespace speech;
+namespace platform::speech::test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -49,3 +50,5 @@ TEST(MessageQueue, EachThreadHasItsOwnQueue)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace speech;
-
+namespace platform::speech::test {
 namespace {
 
 // Interfaces of the test's own: a second base puts its pointer at another
@@ -27,23 +26,25 @@ const IID IID_ICounter{0x6a0f4f8e, 0x1b39, 0x4d5e, {0x9b, 0x1f, 0x20, 0x5c, 0x33
 const IID IID_Unanswered{0x6a0f4f8e, 0x1b39, 0x4d5e, {0x9b, 0x1f, 0x20, 0x5c, 0x33, 0x71, 0x0a, 0x04}};
 
 }  // namespace
+}  // namespace platform::speech::test
 
-namespace speech {
+namespace platform::speech {
 template <>
-struct InterfaceId<IGreeter> {
-    static constexpr const IID& value = IID_IGreeter;
+struct InterfaceId<test::IGreeter> {
+    static constexpr const IID& value = test::IID_IGreeter;
 };
 template <>
-struct InterfaceId<ILoudGreeter> {
-    static constexpr const IID& value = IID_ILoudGreeter;
-    using Base = IGreeter;
+struct InterfaceId<test::ILoudGreeter> {
+    static constexpr const IID& value = test::IID_ILoudGreeter;
+    using Base = test::IGreeter;
 };
 template <>
-struct InterfaceId<ICounter> {
-    static constexpr const IID& value = IID_ICounter;
+struct InterfaceId<test::ICounter> {
+    static constexpr const IID& value = test::IID_ICounter;
 };
-}  // namespace speech
+}  // namespace platform::speech
 
+namespace platform::speech::test {
 namespace {
 
 class Both final : public RefCounted<ILoudGreeter, ICounter> {
@@ -105,3 +106,4 @@ TEST(RefCounted, LastReleaseDeletesAndHandOverLetsGoOfTheMakersReference)
 }
 
 }  // namespace
+}  // namespace platform::speech::test

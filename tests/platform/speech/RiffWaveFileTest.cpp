@@ -6,30 +6,30 @@
 
 #include "tests/platform/speech/WaveInfo.h"
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
 TEST(RiffWaveFile, FileIsValidAfterEveryFlushAndAfterClose)
 {
-    const std::string path = speechtest::UniqueTempPath("riff.wav");
+    const std::string path = platform::speech::test::UniqueTempPath("riff.wav");
     RiffWaveFile file;
     ASSERT_TRUE(file.Create(path, PcmFormat(16000, 1, 16)));
     ASSERT_TRUE(file.Flush());
-    EXPECT_TRUE(speechtest::ReadWave(path).valid);
-    EXPECT_EQ(speechtest::ReadWave(path).dataBytes, 0u);
+    EXPECT_TRUE(platform::speech::test::ReadWave(path).valid);
+    EXPECT_EQ(platform::speech::test::ReadWave(path).dataBytes, 0u);
 
     const std::int16_t samples[] = {1, -2, 3};
     ASSERT_TRUE(file.Append(samples, sizeof samples));
     ASSERT_TRUE(file.Flush());
-    auto wave = speechtest::ReadWave(path);
+    auto wave = platform::speech::test::ReadWave(path);
     EXPECT_TRUE(wave.valid);
     EXPECT_EQ(wave.samples, (std::vector<std::int16_t>{1, -2, 3}));
     EXPECT_EQ(wave.sampleRate, 16000u);
 
     ASSERT_TRUE(file.Append(samples, sizeof samples));
     ASSERT_TRUE(file.Close());
-    EXPECT_EQ(speechtest::ReadWave(path).samples.size(), 6u);
+    EXPECT_EQ(platform::speech::test::ReadWave(path).samples.size(), 6u);
     std::filesystem::remove(path);
 }
 
@@ -41,3 +41,5 @@ TEST(RiffWaveFile, CreatingInAMissingFolderFails)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
@@ -34,3 +34,5 @@ TEST(TaggedText, TagsAreTakenOutAndPausesKept)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

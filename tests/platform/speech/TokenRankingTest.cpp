@@ -4,7 +4,7 @@
 
 #include "platform/speech/common/WideText.h"
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
@@ -60,3 +60,5 @@ TEST(TokenRanking, ParsesConditionsWithAndWithoutValues)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

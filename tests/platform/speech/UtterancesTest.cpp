@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+namespace platform::speech::test {
+
 namespace {
 
-using speech::kMostUtteranceBytes;
-using speech::Utterances;
+using platform::speech::kMostUtteranceBytes;
+using platform::speech::Utterances;
 
 std::vector<std::string> Split(const std::string& text)
 {
@@ -66,3 +68,5 @@ TEST(Utterances, ALongSentenceIsCutAtABlankOrElseAtACharacterBoundary)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

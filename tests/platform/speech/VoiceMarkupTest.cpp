@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace speech;
+namespace platform::speech::test {
 
 namespace {
 
@@ -74,3 +74,5 @@ TEST(VoiceMarkup, OutOfRangeValuesAreHeldToTheVoiceRange)
 }
 
 }  // namespace
+
+}  // namespace platform::speech::test

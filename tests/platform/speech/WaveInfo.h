@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace speechtest {
+namespace platform::speech::test {
 
 struct WaveInfo {
     bool valid = false;  // RIFF/WAVE/fmt/data in place and the sizes match the file length
@@ -72,14 +72,14 @@ inline WaveInfo ReadWave(const std::string& path)
     return info;
 }
 
-}  // namespace speechtest
+}  // namespace platform::speech::test
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-namespace speechtest {
+namespace platform::speech::test {
 
 // A file name in the temporary folder that no other test (or test process) uses.
 inline std::string UniqueTempPath(const std::string& suffix)
@@ -92,4 +92,4 @@ inline std::string UniqueTempPath(const std::string& suffix)
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-}  // namespace speechtest
+}  // namespace platform::speech::test
