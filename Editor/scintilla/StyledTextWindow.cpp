@@ -39,8 +39,11 @@ StyledTextWindow::Geometry StyledTextWindow::CurrentGeometry() const
 
 void StyledTextWindow::DoGetClientSize(int* width, int* height) const
 {
-    // The toolkit's own cache, where it holds, is the allocation itself.
-    if (m_useCachedClientSize) {
+    // The toolkit's own cache, where it holds, is the allocation itself. On
+    // screen the scroll bars' sizes follow the window's state as well
+    // (focused or not, pointer over them), which no geometry here shows.
+    if (m_useCachedClientSize || IsShownOnScreen()) {
+        m_measured = false;
         wxStyledTextCtrl::DoGetClientSize(width, height);
         return;
     }

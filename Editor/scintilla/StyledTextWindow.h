@@ -1,13 +1,12 @@
-// The toolkit's Scintilla control, answering its client size from what it
-// last worked out for the same geometry.
+// The toolkit's Scintilla control, answering its client size, while it is not
+// on screen, from what it last worked out for the same geometry.
 //
 // The component asks for the client size after every change of the text
 // (to redraw and to set its scroll bars). GTK's toolkit caches the answer
 // only between a size allocation and the next change of a scroll bar's
-// visibility; outside that (before the window is first shown, as while a
-// file loads, or after a scroll bar came or went) every answer looks up
-// style properties of the scroll bars: a tenth of loading a big script,
-// a quarter of a Replace All.
+// visibility; before the window is first shown, as while a file loads into
+// a new view, every answer looked up style properties of the scroll bars:
+// a tenth of loading a big script.
 #pragma once
 
 #include <wx/stc/stc.h>
