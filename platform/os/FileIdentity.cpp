@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,15 +100,6 @@ bool SyncFolder(const std::string& folder)
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot
     ::close(fd);
     return synced;
-}
-
-void CloseInBackground(int fd)
-{
-    try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
-        ::close(fd);  // no thread to be had: close it here
-    }
 }
 
 }  // namespace platform::os

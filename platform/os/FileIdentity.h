@@ -20,8 +20,4 @@ bool SyncToDisk(int fd);
 // Writes a folder's entries (a rename into it) to the disk; false on failure.
 bool SyncFolder(const std::string& folder);
 
-// Closes the descriptor on a thread of its own: the last close of a file
-// that lost its name frees its blocks, which for a big file takes a while.
-void CloseInBackground(int fd);
-
 }  // namespace platform::os

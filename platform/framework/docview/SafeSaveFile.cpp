@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/framework/core/FileAttributes.h"
+#include "platform/os/BackgroundClose.h"
 #include "platform/os/FileIdentity.h"
 
 namespace platform::docview {
@@ -175,18 +176,19 @@ void SafeSaveFile::Commit()
         if (!platform::os::SyncToDisk(replacement))
             ThrowFor(errno, m_target);
         if (inPlace) {
+            ::close(std::exchange(original, -1));
             OverwriteInPlace(m_target, replacement);
             ::unlink(m_temporary.c_str());
         } else {
             if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
                 ThrowFor(errno, m_target);
             platform::os::SyncFolder(FolderOf(m_target));
+            // Held open, the replaced file was not freed by the rename;
+            // freeing a big file's blocks takes long enough that the save
+            // should not wait for it.
+            if (original >= 0)
+                platform::os::CloseInBackground(std::exchange(original, -1));
         }
-        // Held open, the replaced file is not freed by the rename; freeing a
-        // big file's blocks takes long enough that the save should not wait
-        // for it.
-        if (original >= 0)
-            platform::os::CloseInBackground(std::exchange(original, -1));
     } catch (...) {
         if (original >= 0)
             ::close(original);
