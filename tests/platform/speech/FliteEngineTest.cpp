@@ -67,6 +67,17 @@ protected:
         EXPECT_EQ(LiveComObjects(), before_);
     }
 
+    // A new audio-destination file object; null (with a failure) when none
+    // could be made.
+    static IAudioFile* NewAudioFile()
+    {
+        IAudioFile* audio = nullptr;
+        EXPECT_EQ(CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile,
+                                   reinterpret_cast<void**>(&audio)),
+                  S_OK);
+        return audio;
+    }
+
     TTSMODEINFOA Find(const char* name)
     {
         TTSMODEINFOA wanted, found;
@@ -82,10 +93,9 @@ protected:
                                            CountingSink* sink = nullptr)
     {
         const std::string path = platform::speech::test::UniqueTempPath("flite.wav");
-        IAudioFile* audio = nullptr;
-        EXPECT_EQ(CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile,
-                                   reinterpret_cast<void**>(&audio)),
-                  S_OK);
+        IAudioFile* audio = NewAudioFile();
+        if (audio == nullptr)
+            return {};
         ITTSCentralA* engine = nullptr;
         EXPECT_EQ(finder_->Select(Find(mode).gModeID, &engine, audio), S_OK);
         if (engine == nullptr)
@@ -170,10 +180,8 @@ TEST_F(FliteEngineTest, FasterSpeedGivesShorterAudioAndTagsAreNotSpoken)
 
 TEST_F(FliteEngineTest, AttributesReadBackTheEngineRanges)
 {
-    IAudioFile* audio = nullptr;
-    ASSERT_EQ(
-        CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile, reinterpret_cast<void**>(&audio)),
-        S_OK);
+    IAudioFile* audio = NewAudioFile();
+    ASSERT_NE(audio, nullptr);
     ITTSCentralA* engine = nullptr;
     ASSERT_EQ(finder_->Select(Find("slt").gModeID, &engine, audio), S_OK);
     ITTSAttributesA* attributes = nullptr;
@@ -204,10 +212,8 @@ TEST_F(FliteEngineTest, AttributesReadBackTheEngineRanges)
 
 TEST_F(FliteEngineTest, AudioFileRefusesAPathInAMissingFolder)
 {
-    IAudioFile* audio = nullptr;
-    ASSERT_EQ(
-        CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile, reinterpret_cast<void**>(&audio)),
-        S_OK);
+    IAudioFile* audio = NewAudioFile();
+    ASSERT_NE(audio, nullptr);
     EXPECT_NE(audio->Set(u"/nonexistent-folder-for-speech/x.wav", 1), S_OK);
     EXPECT_EQ(audio->Flush(), S_OK);
     audio->Release();
@@ -215,10 +221,8 @@ TEST_F(FliteEngineTest, AudioFileRefusesAPathInAMissingFolder)
 
 TEST_F(FliteEngineTest, OnlyTextIsAccepted)
 {
-    IAudioFile* audio = nullptr;
-    ASSERT_EQ(
-        CoCreateInstance(CLSID_AudioDestFile, nullptr, CLSCTX_ALL, IID_IAudioFile, reinterpret_cast<void**>(&audio)),
-        S_OK);
+    IAudioFile* audio = NewAudioFile();
+    ASSERT_NE(audio, nullptr);
     ITTSCentralA* engine = nullptr;
     ASSERT_EQ(finder_->Select(Find("slt").gModeID, &engine, audio), S_OK);
     char text[] = "hi";
