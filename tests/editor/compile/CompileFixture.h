@@ -41,6 +41,15 @@ protected:
     // Names the folder of settings, data and work files that a child run uses.
     static constexpr const char* kSharedFolderVariable = "QUILLABY_TEST_FOLDER";
 
+    // Makes `temp` the TEMP folder of Compile, with its "ZRV" work folder;
+    // false when the work folder could not be made.
+    bool UseTempFolder(const std::string& temp)
+    {
+        m_workFolder = temp + "/ZRV/";
+        ::setenv("TEMP", temp.c_str(), 1);
+        return ::mkdir(m_workFolder.c_str(), 0700) == 0;
+    }
+
     void SetUp() override
     {
         // A run of the program started by another test shares that test's folders.
@@ -53,12 +62,11 @@ protected:
         }
         for (const char* sub : {"/config", "/data", "/run", "/temp with blanks"})
             ::mkdir((m_folder + sub).c_str(), 0700);
-        m_workFolder = m_folder + "/temp with blanks/ZRV/";
-        ::mkdir(m_workFolder.c_str(), 0700);
+        // (A shared folder has its work folder already.)
+        UseTempFolder(m_folder + "/temp with blanks");
         ::setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (m_folder + "/run").c_str(), 1);
-        ::setenv("TEMP", (m_folder + "/temp with blanks").c_str(), 1);
         ::setenv("QUILLABY_OPENED_LOG", OpenedLog().c_str(), 1);
         ::unsetenv("QUILLABY_COMPILER_MODE");
         // The build puts the stand-in opener in "stand-ins" beside the tests.

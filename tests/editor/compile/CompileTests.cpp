@@ -200,9 +200,7 @@ TEST_F(CompileCommand, LongWorkFolderPathCompiles)
     for (std::size_t slash = m_folder.size() + 1; slash != std::string::npos; slash = temp.find('/', slash + 1))
         ::mkdir(temp.substr(0, slash).c_str(), 0700);
     ::mkdir(temp.c_str(), 0700);
-    m_workFolder = temp + "/ZRV/";
-    ASSERT_EQ(::mkdir(m_workFolder.c_str(), 0700), 0);
-    ::setenv("TEMP", temp.c_str(), 1);
+    ASSERT_TRUE(UseTempFolder(temp));
 
     SetScript("Move(1, 2);");
     Compile();
@@ -219,9 +217,7 @@ TEST_F(CompileCommand, WorkFolderWithADoubleQuote)
 {
     const std::string temp = m_folder + "/a\"b";
     ASSERT_EQ(::mkdir(temp.c_str(), 0700), 0);
-    m_workFolder = temp + "/ZRV/";
-    ASSERT_EQ(::mkdir(m_workFolder.c_str(), 0700), 0);
-    ::setenv("TEMP", temp.c_str(), 1);
+    ASSERT_TRUE(UseTempFolder(temp));
 
     SetScript("Move(1, 2);");
     Compile();
