@@ -97,14 +97,7 @@ BENCHMARK(BM_ProducePages)
 
 int Main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (!g_host.Start(argc, argv))
-        return 1;
-    g_script = NumberedLines(kLines);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_host.Stop();
-    return 0;
+    return RunHostedBenchmarks(g_host, argc, argv, [] { g_script = NumberedLines(kLines); });
 }
 
 }  // namespace editor::bench

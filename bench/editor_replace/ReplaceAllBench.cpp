@@ -86,16 +86,10 @@ BENCHMARK(BM_SedRegex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int Main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (!g_host.Start(argc, argv))
-        return 1;
-    g_bytes = ScriptBytes();
-    g_source = g_host.WriteFile("big.cpp", g_bytes);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_host.Stop();
-    return 0;
+    return RunHostedBenchmarks(g_host, argc, argv, [] {
+        g_bytes = ScriptBytes();
+        g_source = g_host.WriteFile("big.cpp", g_bytes);
+    });
 }
 
 }  // namespace editor::bench

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <benchmark/benchmark.h>
 #include <wx/wx.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
@@ -93,6 +94,18 @@ void EditorBenchHost::CloseAllDiscarding()
         document->Modify(false);
     manager->CloseDocuments(true);
     PumpEvents();
+}
+
+int RunHostedBenchmarks(EditorBenchHost& host, int argc, char** argv, const std::function<void()>& prepare)
+{
+    benchmark::Initialize(&argc, argv);
+    if (!host.Start(argc, argv))
+        return 1;
+    prepare();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    host.Stop();
+    return 0;
 }
 
 }  // namespace editor::bench

@@ -2,6 +2,7 @@
 // parent frame and the script template, and tears them down again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CDocument;
@@ -40,5 +41,10 @@ private:
 
 // Runs whatever the toolkit has queued, idle handlers included.
 void PumpEvents();
+
+// A benchmark program's run: the command line's benchmarks inside the
+// started host, once `prepare` has made their data. 1 when the host cannot
+// start.
+int RunHostedBenchmarks(EditorBenchHost& host, int argc, char** argv, const std::function<void()>& prepare);
 
 }  // namespace editor::bench
