@@ -49,4 +49,21 @@ function(quillaby_add_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300 ${T_PROPERTIES})
+  # A build of only some targets lists this one's stand-in test
+  # "<name>_NOT_BUILT" as disabled rather than failed, so that ctest runs what
+  # was built and says what was not. This file is read after GoogleTest's own.
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_when_not_built.cmake
+       CONTENT "if(NOT EXISTS \"$<TARGET_FILE:${name}>\")\n  set_tests_properties(${name}_NOT_BUILT PROPERTIES DISABLED TRUE)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_when_not_built.cmake)
+endfunction()
+
+# Registers a test that runs one program of the build, or, in a build that did
+# not make that program, is reported as skipped rather than failed:
+#   quillaby_add_program_test(<test> PROGRAM <target> [ARGS ...])
+function(quillaby_add_program_test test)
+  cmake_parse_arguments(P "" "PROGRAM" "ARGS" ${ARGN})
+  add_test(NAME ${test}
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${P_PROGRAM}>" "-DARGS=${P_ARGS}"
+                   -P ${PROJECT_SOURCE_DIR}/cmake/RunIfBuilt.cmake)
+  set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "^not built: ")
 endfunction()

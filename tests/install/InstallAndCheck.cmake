@@ -1,4 +1,12 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DCHECK=... -P InstallAndCheck.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DCHECK=... -DNEEDS=<files> -P InstallAndCheck.cmake
+# In a build that did not make every installed program, says "not built"
+# (which the test reports as skipped): an install of it could only fail.
+foreach(needed IN LISTS NEEDS)
+  if(NOT EXISTS "${needed}")
+    message("not built: ${needed}")
+    return()
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE installed)
 if(NOT installed EQUAL 0)
