@@ -6,13 +6,19 @@
 
 #include "platform/framework/core/CommandIds.h"
 
-// ---- strings ----
+// ---- strings: messages ----
 #define IDP_OLE_INIT_FAILED 100
-#define IDS_COMPILE 101
-#define IDS_FIND 102
+
+// ---- strings: the frame, its panes and the status bar ----
 #define IDS_STATUS_PANE1 122
 #define IDS_WINDOWS_MANAGER 132
 #define IDS_OUTPUT_WND 157
+#define IDS_BUILD_TAB 300  // the output pane's tab
+#define IDS_EDIT_MENU 306  // the context menu of IDR_POPUP_EDIT, by this name
+
+// ---- strings: labels of the ribbon's categories, panels and buttons ----
+#define IDS_COMPILE 101  // button "Compile" of panel "ZRV"
+#define IDS_FIND 102     // button "Find" of panel "Search"
 #define IDS_RIBBON_FILE 260
 #define IDS_RIBBON_NEW 262
 #define IDS_RIBBON_OPEN 263
@@ -43,9 +49,11 @@
 #define IDS_RIBBON_STATUSBAR 289
 #define IDS_RIBBON_VIEW 290
 #define IDS_RIBBON_ZRV 291
-#define IDS_BUILD_TAB 300
-#define IDS_EDIT_MENU 306
-#define IDS_REPLACE 315
+#define IDS_REPLACE 315  // button "Replace" of panel "Search"
+
+// ---- strings: the printed page's header and footer ----
+#define IDS_PRINT_HEADER 32774  // "%1 - Printed on %2": the title, the date and time
+#define IDS_PRINT_FOOTER 32776  // "Page %1": the page number
 
 // ---- resource sets, menus, bitmaps, icons ----
 #define IDB_SMALL_HOME 110  // category "&Home", 16x16 strip
@@ -61,7 +69,7 @@
 #define IDI_OUTPUT_WND_HC 166  // output pane icon, 8 bits per pixel
 #define IDR_THEME_MENU 200
 
-// ---- the program's commands ----
+// ---- the program's commands (string resources of the same numbers hold their prompts) ----
 #define ID_STATUSBAR_PANE1 120
 #define ID_WINDOW_MANAGER 131
 #define ID_VIEW_APPLOOK_WIN_2000 210
@@ -75,6 +83,4 @@
 #define ID_VIEW_APPLOOK_OFF_2007_AQUA 218
 #define ID_COMPILE 32771
 #define ID_VIEW_OUTPUTWND 32773
-#define IDS_PRINT_HEADER 32774  // "%1 - Printed on %2": the title, the date and time
 #define ID_ONLINE_HELP 32775
-#define IDS_PRINT_FOOTER 32776  // "Page %1": the page number

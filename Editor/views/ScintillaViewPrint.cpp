@@ -21,21 +21,6 @@
 
 namespace {
 
-// Fills %1 and %2 in one pass, so that a title holding "%2" stays as it is.
-std::string FormatMessage(const std::string& pattern, const std::string& first, const std::string& second = {})
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 // Header and footer: black text at the left edge of the page and a rule;
 // both are a band twice the text's height, which the text area leaves free.
 struct Band {
@@ -151,9 +136,8 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)
 {
     CDocument* document = GetDocument();
-    const std::string text =
-        FormatMessage(platform::app::LoadString(IDS_PRINT_HEADER), document ? document->GetTitle() : std::string(),
-                      platform::print::CurrentLocalDateTime());
+    const std::string text = platform::app::FormatString(
+        IDS_PRINT_HEADER, document ? document->GetTitle() : std::string(), platform::print::CurrentLocalDateTime());
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);
@@ -168,8 +152,7 @@ void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& pag
 
 void CScintillaView::DrawPageFooter(CDC* dc, CPrintInfo* info, Sci_RangeToFormat& page)
 {
-    const std::string text =
-        FormatMessage(platform::app::LoadString(IDS_PRINT_FOOTER), std::to_string(info->m_nCurPage));
+    const std::string text = platform::app::FormatString(IDS_PRINT_FOOTER, std::to_string(info->m_nCurPage));
     dc->SetTextColor(0);
     const UINT previousAlign = dc->SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
     const Band band = MeasureBand(dc, text);

@@ -65,6 +65,21 @@ const AcceleratorResource* FindAccelerators(unsigned id)
     return it == tables.end() ? nullptr : &it->second;
 }
 
+std::string FormatString(unsigned id, const std::string& first, const std::string& second)
+{
+    const std::string pattern = LoadString(id);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            text += pattern[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 std::string PromptDescription(unsigned commandId)
 {
     std::string text = LoadString(commandId);

@@ -56,6 +56,10 @@ std::string LoadString(unsigned id);
 const MenuResource* FindMenu(unsigned id);
 const AcceleratorResource* FindAccelerators(unsigned id);
 
+// A string resource with its "%1" and "%2" filled in one pass, as the class
+// library's AfxFormatString1/2 fill them: a "%2" inside the first text stays.
+std::string FormatString(unsigned id, const std::string& first, const std::string& second = {});
+
 // The parts of a prompt string "status prompt\ntooltip title".
 std::string PromptDescription(unsigned commandId);
 std::string PromptTitle(unsigned commandId);

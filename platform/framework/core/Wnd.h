@@ -2,6 +2,10 @@
 // C++ object with a window handle. The wrapper learns of its window's
 // creation (OnCreate) and destruction (OnDestroy) and offers the window
 // messages the editor handles as virtual operations.
+//
+// A CWnd is an event handler (a CCmdTarget), not a wxWindow: it is never a
+// window's parent, sizer item or focus target itself. GetSafeHwnd() gives the
+// wx window it wraps, or null before creation and after destruction.
 #pragma once
 
 #include "platform/framework/core/CmdTarget.h"
