@@ -15,6 +15,18 @@ std::string SpokenText(const std::vector<SpeechRun>& runs)
     return text;
 }
 
+struct SpokenCase {
+    const char* xml;
+    const char* spoken;
+};
+
+template <std::size_t N>
+void ExpectSpoken(const SpokenCase (&cases)[N])
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText(ParseVoiceMarkup(c.xml)), c.spoken) << c.xml;
+}
+
 TEST(VoiceMarkup, LeadingPitchElementSetsThePitchOfAllThatFollows)
 {
     const auto runs = ParseVoiceMarkup("<pitch absmiddle = \"-7\" />Hello there");
@@ -39,10 +51,7 @@ TEST(VoiceMarkup, ContainerElementsApplyToTheirContentOnly)
 
 TEST(VoiceMarkup, MarkupIsNeverSpoken)
 {
-    const struct {
-        const char* xml;
-        const char* spoken;
-    } cases[] = {
+    const SpokenCase cases[] = {
         {"one <emph>two</emph> three", "one two three"},
         {"<voice required='Gender=Female'>hi</voice>", "hi"},
         {"a<!-- not <this> -->b", "ab"},
@@ -53,8 +62,7 @@ TEST(VoiceMarkup, MarkupIsNeverSpoken)
         {"broken <tag", "broken <tag"},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SpokenText(ParseVoiceMarkup(c.xml)), c.spoken) << c.xml;
+    ExpectSpoken(cases);
 }
 
 // Markup that never ends, and references that are too long or unfinished, are
@@ -62,10 +70,7 @@ TEST(VoiceMarkup, MarkupIsNeverSpoken)
 // next one that runs into it.
 TEST(VoiceMarkup, UnfinishedMarkupAndReferencesAreSpokenAsWritten)
 {
-    const struct {
-        const char* xml;
-        const char* spoken;
-    } cases[] = {
+    const SpokenCase cases[] = {
         {"a<!--b", "a<!--b"},
         {"<!--<!--<!--x", "<!--<!--<!--x"},
         {"a<!--x-->b<!--", "ab<!--"},
@@ -89,8 +94,7 @@ TEST(VoiceMarkup, UnfinishedMarkupAndReferencesAreSpokenAsWritten)
         {"&#000000065;", "&#000000065;"},  // eleven: not a reference
         {"&#65;&#66", "A&#66"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SpokenText(ParseVoiceMarkup(c.xml)), c.spoken) << c.xml;
+    ExpectSpoken(cases);
 }
 
 // The same patterns many times over: whatever the reader remembers between one
@@ -115,10 +119,7 @@ TEST(VoiceMarkup, RepeatedUnfinishedMarkupIsSpokenAsWritten)
 // reference read inside; one that is never closed runs to the end of the text.
 TEST(VoiceMarkup, CharacterDataIsSpokenUnparsed)
 {
-    const struct {
-        const char* xml;
-        const char* spoken;
-    } cases[] = {
+    const SpokenCase cases[] = {
         {"Say <![CDATA[five & six]]> now.", "Say five & six now."},
         {"<![CDATA[a > b]]>c", "a > bc"},
         {"<![CDATA[&amp; <pitch absmiddle='9'/>]]>", "&amp; <pitch absmiddle='9'/>"},
@@ -129,8 +130,7 @@ TEST(VoiceMarkup, CharacterDataIsSpokenUnparsed)
         {"Say <![CDATA[five <b> & six", "Say five <b> & six"},
         {"Say <![CDATA[five ]]", "Say five ]]"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SpokenText(ParseVoiceMarkup(c.xml)), c.spoken) << c.xml;
+    ExpectSpoken(cases);
 
     const auto runs = ParseVoiceMarkup("<pitch absmiddle='5'>a<![CDATA[<pitch absmiddle='-5'/>]]>c</pitch>");
     ASSERT_EQ(runs.size(), 1u);
