@@ -202,9 +202,10 @@ public:
     }
 
     // Linear in the text: a '<' that starts no markup is text and reading goes on
-    // just after it, but an element's reading stops at the next '<' outside a quoted
-    // value, and the ends of comments, declarations and sections are each searched
-    // for once for all the openings that run into them.
+    // just after it, but an element's reading fails at the next '<' outside a quoted
+    // value, so no two readings go over the same characters outside their values;
+    // and the end of comments, declarations and sections is searched for once for
+    // all the openings that run into it.
     std::vector<SpeechRun> Read()
     {
         std::size_t textStart = 0;
