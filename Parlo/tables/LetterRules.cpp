@@ -9,7 +9,7 @@ namespace parlo {
 
 namespace {
 
-// blank, apostrophe and pause characters, 15 rules
+// blank, apostrophe and pause characters
 const LetterRule PunctuationRules[] = {
     {"", "\n", "", " P4P3 "},  {"", " ", "", " P4P3 "},   {"", "-", "", " P4 "},     {".", "'S", "", "z"},
     {"#:.E", "'S", "", "z"},   {"#", "'S", "", "z"},      {"", "'", "", " P1 "},     {"", ";", "", " P5 "},
@@ -17,7 +17,7 @@ const LetterRule PunctuationRules[] = {
     {"", ".", "", " P5P5P4 "}, {"", "?", "", " P5P5P4 "}, {"", "!", "", " P5P5P4 "}, {"", nullptr, "", ""},
 };
 
-// letter A, 33 rules
+// letter A
 const LetterRule RulesA[] = {
     {"", "A", " ", "AX"},     {" ", "ARE", " ", "AAr"},     {" ", "AR", "O", "AXr"},    {"", "AR", "#", "EHr"},
     {"^", "AS", "#", "EYs"},  {"", "A", "WA", "AX"},        {"", "AW", "", "AO"},       {" :", "ANY", "", "EHnIY"},
@@ -30,27 +30,27 @@ const LetterRule RulesA[] = {
     {"", "A", "", "AE"},      {"", nullptr, "", ""},
 };
 
-// letter B, 6 rules
+// letter B
 const LetterRule RulesB[] = {
     {" ", "BE", "^#", "bIH"}, {"", "BEING", "", "bIYIHNG"}, {" ", "BOTH", " ", "bOWTH"}, {" ", "BUS", "#", "bIHz"},
     {"", "BUIL", "", "bIHl"}, {"", "B", "", "b"},           {"", nullptr, "", ""},
 };
 
-// letter C, 11 rules
+// letter C
 const LetterRule RulesC[] = {
     {" ", "CH", "^", "k"}, {"^E", "CH", "", "k"},    {"", "CH", "", "CH"},   {" S", "CI", "#", "sAY"},
     {"", "CI", "A", "SH"}, {"", "CI", "O", "SH"},    {"", "CI", "EN", "SH"}, {"", "C", "+", "s"},
     {"", "CK", "", "k"},   {"", "COM", "%", "kAHm"}, {"", "C", "", "k"},     {"", nullptr, "", ""},
 };
 
-// letter D, 10 rules
+// letter D
 const LetterRule RulesD[] = {
     {"#:", "DED", " ", "dIHd"}, {".E", "D", " ", "d"},     {"#:^E", "D", " ", "t"},       {" ", "DE", "^#", "dIH"},
     {" ", "DO", " ", "dUW"},    {" ", "DOES", "", "dAHz"}, {" ", "DOING", "", "dUWIHNG"}, {" ", "DOW", "", "dAW"},
     {"", "DU", "A", "jUW"},     {"", "D", "", "d"},        {"", nullptr, "", ""},
 };
 
-// letter E, 52 rules
+// letter E
 const LetterRule RulesE[] = {
     {"#:", "E", " ", ""},        {"':^", "E", " ", ""},        {" :", "E", " ", "IY"},     {"#", "ED", " ", "d"},
     {"#:", "E", "D ", ""},       {"", "EV", "ER", "EHv"},      {"", "E", "^%", "IY"},      {"", "ERI", "#", "IYrIY"},
@@ -68,27 +68,27 @@ const LetterRule RulesE[] = {
     {"", nullptr, "", ""},
 };
 
-// letter F, 2 rules
+// letter F
 const LetterRule RulesF[] = {
     {"", "FUL", "", "fUHl"},
     {"", "F", "", "f"},
     {"", nullptr, "", ""},
 };
 
-// letter G, 10 rules
+// letter G
 const LetterRule RulesG[] = {
     {"", "GIV", "", "gIHv"}, {" ", "G", "I^", "g"}, {"", "GE", "T", "gEH"}, {"SU", "GGES", "", "gjEHs"},
     {"", "GG", "", "g"},     {" B#", "G", "", "g"}, {"", "G", "+", "j"},    {"", "GREAT", "", "grEYt"},
     {"#", "GH", "", ""},     {"", "G", "", "g"},    {"", nullptr, "", ""},
 };
 
-// letter H, 6 rules
+// letter H
 const LetterRule RulesH[] = {
     {" ", "HAV", "", "hAEv"}, {" ", "HERE", "", "hIYr"}, {" ", "HOUR", "", "AWER"}, {"", "HOW", "", "hAW"},
     {"", "H", "#", "h"},      {"", "H", "", ""},         {"", nullptr, "", ""},
 };
 
-// letter I, 28 rules
+// letter I
 const LetterRule RulesI[] = {
     {" ", "IN", "", "IHn"},    {" ", "I", " ", "AY"},   {"", "IN", "D", "AYn"},   {"", "IER", "", "IYER"},
     {"#:R", "IED", "", "IYd"}, {"", "IED", " ", "AYd"}, {"", "IEN", "", "IYEHn"}, {"", "IE", "T", "AYEH"},
@@ -100,40 +100,40 @@ const LetterRule RulesI[] = {
     {"", nullptr, "", ""},
 };
 
-// letter J, 1 rules
+// letter J
 const LetterRule RulesJ[] = {
     {"", "J", "", "j"},
     {"", nullptr, "", ""},
 };
 
-// letter K, 2 rules
+// letter K
 const LetterRule RulesK[] = {
     {" ", "K", "N", ""},
     {"", "K", "", "k"},
     {"", nullptr, "", ""},
 };
 
-// letter L, 5 rules
+// letter L
 const LetterRule RulesL[] = {
     {"", "LO", "C#", "lOW"},  {"L", "L", "", ""}, {"#:^", "L", "%", "AXl"},
     {"", "LEAD", "", "lIYd"}, {"", "L", "", "l"}, {"", nullptr, "", ""},
 };
 
-// letter M, 2 rules
+// letter M
 const LetterRule RulesM[] = {
     {"", "MOV", "", "mUWv"},
     {"", "M", "", "m"},
     {"", nullptr, "", ""},
 };
 
-// letter N, 8 rules
+// letter N
 const LetterRule RulesN[] = {
     {"E", "NG", "+", "nj"},     {"", "NG", "R", "NGg"}, {"", "NG", "#", "NGg"},
     {"", "NGL", "%", "NGgAXl"}, {"", "NG", "", "NG"},   {"", "NK", "", "NGk"},
     {" ", "NOW", " ", "nAW"},   {"", "N", "", "n"},     {"", nullptr, "", ""},
 };
 
-// letter O, 48 rules
+// letter O
 const LetterRule RulesO[] = {
     {"", "OF", " ", "AXv"},      {"", "OROUGH", "", "EROW"},  {"#:", "OR", " ", "ER"},    {"#:", "ORS", " ", "ERz"},
     {"", "OR", "", "AOr"},       {" ", "ONE", "", "wAHn"},    {"", "OW", "", "OW"},       {" ", "OVER", "", "OWvER"},
@@ -150,13 +150,13 @@ const LetterRule RulesO[] = {
     {"", nullptr, "", ""},
 };
 
-// letter P, 5 rules
+// letter P
 const LetterRule RulesP[] = {
     {"", "PH", "", "f"},      {"", "PEOP", "", "pIYp"}, {"", "POW", "", "pAW"},
     {"", "PUT", " ", "pUHt"}, {"", "P", "", "p"},       {"", nullptr, "", ""},
 };
 
-// letter Q, 3 rules
+// letter Q
 const LetterRule RulesQ[] = {
     {"", "QUAR", "", "kwAOr"},
     {"", "QU", "", "kw"},
@@ -164,14 +164,14 @@ const LetterRule RulesQ[] = {
     {"", nullptr, "", ""},
 };
 
-// letter R, 2 rules
+// letter R
 const LetterRule RulesR[] = {
     {" ", "RE", "^#", "rIY"},
     {"", "R", "", "r"},
     {"", nullptr, "", ""},
 };
 
-// letter S, 24 rules
+// letter S
 const LetterRule RulesS[] = {
     {"", "SH", "", "SH"},     {"#", "SION", "", "ZHAXn"}, {"", "SOME", "", "sAHm"},   {"#", "SUR", "#", "ZHER"},
     {"", "SUR", "#", "SHER"}, {"#", "SU", "#", "ZHUW"},   {"#", "SSU", "#", "SHUW"},  {"#", "SED", " ", "zd"},
@@ -182,7 +182,7 @@ const LetterRule RulesS[] = {
     {"", nullptr, "", ""},
 };
 
-// letter T, 26 rules
+// letter T
 const LetterRule RulesT[] = {
     {" ", "THE", " ", "DHAX"},    {"", "TO", " ", "tUW"},      {"", "THAT", " ", "DHAEt"},  {" ", "THIS", " ", "DHIHs"},
     {" ", "THEY", "", "DHEY"},    {" ", "THERE", "", "DHEHr"}, {"", "THER", "", "DHER"},    {"", "THEIR", "", "DHEHr"},
@@ -193,7 +193,7 @@ const LetterRule RulesT[] = {
     {" ", "TWO", "", "tUW"},      {"", "T", "", "t"},          {"", nullptr, "", ""},
 };
 
-// letter U, 35 rules
+// letter U
 const LetterRule RulesU[] = {
     {" ", "UN", "I", "yUWn"}, {" ", "UN", "", "AHn"},   {" ", "UPON", "", "AXpAOn"}, {"T", "UR", "#", "UHr"},
     {"S", "UR", "#", "UHr"},  {"R", "UR", "#", "UHr"},  {"D", "UR", "#", "UHr"},     {"L", "UR", "#", "UHr"},
@@ -206,14 +206,14 @@ const LetterRule RulesU[] = {
     {"CH", "U", "", "UW"},    {"SH", "U", "", "UW"},    {"", "U", "", "yUW"},        {"", nullptr, "", ""},
 };
 
-// letter V, 2 rules
+// letter V
 const LetterRule RulesV[] = {
     {"", "VIEW", "", "vyUW"},
     {"", "V", "", "v"},
     {"", nullptr, "", ""},
 };
 
-// letter W, 12 rules
+// letter W
 const LetterRule RulesW[] = {
     {" ", "WERE", "", "wER"},  {"", "WA", "S", "wAA"},   {"", "WA", "T", "wAA"}, {"", "WHERE", "", "WHEHr"},
     {"", "WHAT", "", "WHAAt"}, {"", "WHOL", "", "hOWl"}, {"", "WHO", "", "hUW"}, {"", "WH", "", "WH"},
@@ -221,20 +221,20 @@ const LetterRule RulesW[] = {
     {"", nullptr, "", ""},
 };
 
-// letter X, 1 rules
+// letter X
 const LetterRule RulesX[] = {
     {"", "X", "", "ks"},
     {"", nullptr, "", ""},
 };
 
-// letter Y, 11 rules
+// letter Y
 const LetterRule RulesY[] = {
     {"", "YOUNG", "", "yAHNG"}, {" ", "YOU", "", "yUW"}, {" ", "YES", "", "yEHs"}, {" ", "Y", "", "y"},
     {"#:^", "Y", " ", "IY"},    {"#:^", "Y", "I", "IY"}, {" :", "Y", " ", "AY"},   {" :", "Y", "#", "AY"},
     {" :", "Y", "^+:#", "IH"},  {" :", "Y", "^#", "AY"}, {"", "Y", "", "IH"},      {"", nullptr, "", ""},
 };
 
-// letter Z, 1 rules
+// letter Z
 const LetterRule RulesZ[] = {
     {"", "Z", "", "z"},
     {"", nullptr, "", ""},

@@ -57,20 +57,26 @@ void AppendCodePoint(std::string& out, unsigned long c)
     }
 }
 
+// The longest reference read, from '&' to ';': "&#x10FFFF;" is ten characters.
+constexpr std::size_t kLongestReference = 10;
+
 // Decodes the character references and the five named entities; others stay as written.
 std::string DecodeEntities(std::string_view s)
 {
     std::string out;
+    out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '&') {
-            const auto semi = s.find(';', i);
-            if (semi != std::string_view::npos && semi - i <= 10) {
-                const std::string_view name = s.substr(i + 1, semi - i - 1);
+            // Only the next few characters can end a reference: looking further would
+            // read the rest of the text again at every '&'.
+            const auto semi = s.substr(i, kLongestReference + 1).find(';');
+            if (semi != std::string_view::npos) {
+                const std::string_view name = s.substr(i + 1, semi - 1);
                 static const std::map<std::string_view, char> named{
                     {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
                 if (auto it = named.find(name); it != named.end()) {
                     out += it->second;
-                    i = semi + 1;
+                    i += semi + 1;
                     continue;
                 }
                 if (name.size() > 1 && name[0] == '#') {
@@ -81,7 +87,7 @@ std::string DecodeEntities(std::string_view s)
                         std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
                     if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
                         AppendCodePoint(out, value);
-                        i = semi + 1;
+                        i += semi + 1;
                         continue;
                     }
                 }
@@ -92,21 +98,37 @@ std::string DecodeEntities(std::string_view s)
     return out;
 }
 
-// Parses the tag that starts at xml[at] == '<'; sets `end` to just past its '>'.
-std::optional<Tag> ParseTag(std::string_view xml, std::size_t at, std::size_t& end)
+// Where a fixed text next occurs at or after a position. The answer of the last
+// search also holds for every later position up to what it found, so that the
+// many openings of an unterminated comment share one search to the text's end.
+class ForwardSearch {
+public:
+    ForwardSearch(std::string_view text, std::string_view pattern) : text_(text), pattern_(pattern) {}
+
+    std::size_t From(std::size_t at)
+    {
+        if (!(searched_ && at >= from_ && at <= found_)) {
+            from_ = at;
+            found_ = text_.find(pattern_, at);
+            searched_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    std::string_view pattern_;
+    bool searched_ = false;
+    std::size_t from_ = 0;
+    std::size_t found_ = 0;
+};
+
+// Parses the element tag that starts at xml[at] == '<'; sets `end` to just past its '>'.
+std::optional<Tag> ParseElementTag(std::string_view xml, std::size_t at, std::size_t& end)
 {
     std::size_t i = at + 1;
-    if (i >= xml.size())
-        return std::nullopt;
-    if (xml[i] == '!' || xml[i] == '?') {  // comments, declarations, processing instructions
-        const auto close = xml.substr(i, 3) == "!--" ? xml.find("-->", i) : xml.find('>', i);
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        end = close + (xml[close] == '-' ? 3 : 1);
-        return Tag{};
-    }
     Tag tag;
-    if (xml[i] == '/') {
+    if (i < xml.size() && xml[i] == '/') {
         tag.closing = true;
         ++i;
     }
@@ -174,32 +196,97 @@ std::optional<int> Number(const Tag& tag, const char* attribute)
 
 class MarkupReader {
 public:
-    std::vector<SpeechRun> Read(std::string_view xml)
+    explicit MarkupReader(std::string_view xml)
+        : xml_(xml), commentEnd_(xml, "-->"), declarationEnd_(xml, ">"), characterDataEnd_(xml, "]]>")
+    {
+    }
+
+    // Linear in the text: a '<' that starts no markup is text and reading goes on
+    // just after it, but an element's reading fails at the next '<' outside a quoted
+    // value, so no two readings go over the same characters outside their values;
+    // and the end of comments, declarations and sections is searched for once for
+    // all the openings that run into it.
+    std::vector<SpeechRun> Read()
     {
         std::size_t textStart = 0;
-        for (std::size_t i = 0; i < xml.size();) {
-            std::size_t end = 0;
-            std::optional<Tag> tag;
-            if (xml[i] == '<')
-                tag = ParseTag(xml, i, end);
-            if (!tag) {  // a '<' that starts no tag is text
+        for (std::size_t i = xml_.find('<'); i != std::string_view::npos; i = xml_.find('<', i)) {
+            auto markup = MarkupAt(i);
+            if (!markup) {  // a '<' that starts no markup is text
                 ++i;
                 continue;
             }
-            AddText(xml.substr(textStart, i - textStart));
-            Apply(*tag);
-            i = textStart = end;
+            AddText(xml_.substr(textStart, i - textStart));
+            if (markup->kind == Markup::Kind::Element)
+                Apply(markup->element);
+            else if (markup->kind == Markup::Kind::CharacterData)
+                AddSpoken(std::string(markup->characterData));
+            i = textStart = markup->end;
         }
-        AddText(xml.substr(textStart));
+        AddText(xml_.substr(textStart));
         return std::move(runs_);
     }
 
 private:
+    struct Markup {
+        enum class Kind { Element, Skipped, CharacterData } kind = Kind::Skipped;
+        Tag element;
+        std::string_view characterData;  // spoken as written, never parsed
+        std::size_t end = 0;             // just past the markup
+    };
+
+    // The markup that starts at xml_[at] == '<', if any.
+    std::optional<Markup> MarkupAt(std::size_t at)
+    {
+        constexpr std::string_view kCharacterData = "![CDATA[";
+        const std::string_view rest = xml_.substr(at + 1);
+        Markup markup;
+        if (rest.starts_with(kCharacterData)) {
+            // An unterminated section runs to the end of the text: the writer has said
+            // that what follows is text, so none of it is read as markup.
+            const std::size_t start = at + 1 + kCharacterData.size();
+            const std::size_t close = characterDataEnd_.From(start);
+            markup.kind = Markup::Kind::CharacterData;
+            if (close == std::string_view::npos) {
+                markup.characterData = xml_.substr(start);
+                markup.end = xml_.size();
+            } else {
+                markup.characterData = xml_.substr(start, close - start);
+                markup.end = close + 3;
+            }
+            return markup;
+        }
+        if (rest.starts_with("!--")) {  // a comment
+            const std::size_t close = commentEnd_.From(at + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            markup.end = close + 3;
+            return markup;
+        }
+        if (rest.starts_with('!') || rest.starts_with('?')) {  // declarations, processing instructions
+            const std::size_t close = declarationEnd_.From(at + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            markup.end = close + 1;
+            return markup;
+        }
+        auto element = ParseElementTag(xml_, at, markup.end);
+        if (!element)
+            return std::nullopt;
+        markup.kind = Markup::Kind::Element;
+        markup.element = std::move(*element);
+        return markup;
+    }
+
     void AddText(std::string_view raw)
     {
-        if (raw.empty())
+        if (!raw.empty())
+            AddSpoken(DecodeEntities(raw));
+    }
+
+    void AddSpoken(std::string text)
+    {
+        if (text.empty())
             return;
-        std::string text = DecodeEntities(raw);
         const Settings& s = current_;
         if (!runs_.empty() && !runs_.back().silence && runs_.back().pitch == s.pitch && runs_.back().rate == s.rate &&
             runs_.back().volume == s.volume) {
@@ -254,6 +341,10 @@ private:
         }
     }
 
+    std::string_view xml_;
+    ForwardSearch commentEnd_;
+    ForwardSearch declarationEnd_;
+    ForwardSearch characterDataEnd_;
     Settings current_;
     std::map<std::string, std::vector<Settings>> stacks_;
     std::vector<SpeechRun> runs_;
@@ -263,7 +354,7 @@ private:
 
 std::vector<SpeechRun> ParseVoiceMarkup(std::string_view xml)
 {
-    return MarkupReader().Read(xml);
+    return MarkupReader(xml).Read();
 }
 
 std::vector<SpeechRun> PlainSpeech(std::string_view text)

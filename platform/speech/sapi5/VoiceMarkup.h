@@ -1,6 +1,7 @@
 // Reads the XML markup a voice accepts with SPF_IS_XML into runs of plain text
 // with the pitch, rate and volume in force, and silences. Markup never becomes
-// spoken text; elements the voice does not know are skipped.
+// spoken text; elements the voice does not know are skipped; the characters of a
+// CDATA section are text as written. Reading takes time linear in the text.
 #pragma once
 #include <string>
 #include <string_view>

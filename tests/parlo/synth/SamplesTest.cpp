@@ -104,5 +104,36 @@ TEST(PhonemeSamples, SpeechSoundsCarryEnergyOfTheirKindAndFadeAtTheEnds)
     }
 }
 
+double Mean(const std::vector<std::int16_t>& pcm)
+{
+    double sum = 0;
+    for (std::int16_t s : pcm)
+        sum += s;
+    return sum / pcm.size();
+}
+
+// An offset in a sample's body steps at every join with its neighbours: a click.
+TEST(PhonemeSamples, SpeechSoundsAreCentredOnZero)
+{
+    for (int n = 5; n < PhonemeCount; ++n) {
+        const auto pcm = Pcm(Sample(n));
+        EXPECT_LE(std::abs(Mean(pcm)), 0.01 * Rms(pcm)) << PhonemeWaveTable[n].code;
+    }
+}
+
+// b, d, g and j are voiced through their closure: a weak low hum (few sign changes)
+// before the burst, where p, t, k and CH are silent or already hissing.
+TEST(PhonemeSamples, VoicedStopsBeginWithAVoiceBar)
+{
+    for (int n : {12, 14, 20, 24}) {
+        const auto pcm = Pcm(Sample(n));
+        const std::vector<std::int16_t> closure(pcm.begin(), pcm.begin() + pcm.size() / 4);
+        const char* code = PhonemeWaveTable[n].code;
+        EXPECT_GT(Rms(closure), 300) << code << " should be voiced in its closure";
+        EXPECT_LT(Rms(closure), 0.5 * Rms(pcm)) << code << ": a voice bar is weaker than the release";
+        EXPECT_LT(ZeroCrossingRate(closure), 800) << code << ": a voice bar is a low hum";
+    }
+}
+
 }  // namespace
 }  // namespace parlo::test

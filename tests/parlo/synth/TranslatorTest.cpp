@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace parlo::test {
 namespace {
@@ -56,17 +57,47 @@ std::string Repeat(const std::string& piece, int times)
     return text;
 }
 
+std::vector<std::string> SplitCodes(const std::string& codes)
+{
+    std::vector<std::string> split;
+    for (std::size_t at = 0; at < codes.size();) {
+        const std::size_t blank = codes.find(' ', at);
+        split.push_back(codes.substr(at, blank - at));
+        at = blank == std::string::npos ? codes.size() : blank + 1;
+    }
+    return split;
+}
+
+// Empty when two code strings are equal; else their lengths in codes and the first
+// code that differs, so that a failure on thousands of codes reads at a glance.
+std::string Difference(const std::string& have, const std::string& want)
+{
+    const auto a = SplitCodes(have), b = SplitCodes(want);
+    if (a == b)
+        return "";
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    auto at = [i](const std::vector<std::string>& codes) { return i < codes.size() ? codes[i] : "(end)"; };
+    return std::to_string(a.size()) + " codes where " + std::to_string(b.size()) + " were wanted; code " +
+           std::to_string(i) + " is " + at(a) + " where " + at(b) + " was wanted";
+}
+
 // Words longer than the buffer are translated in pieces of 1022 letters.
 TEST(LongWords, AreTranslatedInPiecesOfTheBufferSize)
 {
-    const std::string fullPiece = Repeat("b ", 1022) + "P4 P3 ";
-    EXPECT_EQ(Translate(std::string(1021, 'b')), Repeat("b ", 1021) + "P4 P3 ");
+    // The filler is Z, whose one rule makes each Z the phoneme z; a lone Z is spelled.
+    ASSERT_EQ(Translate("ZZZ"), "z z z P4 P3 ") << "the filler's rule has changed";
+    ASSERT_EQ(Translate("Z"), "z IY P4 ") << "the filler's spelled name has changed";
+    auto word = [](int letters) { return Translate(std::string(letters, 'Z')); };
+    const std::string fullPiece = Repeat("z ", 1022) + "P4 P3 ";
+    EXPECT_EQ(Difference(word(1021), Repeat("z ", 1021) + "P4 P3 "), "");
     // The empty remainder of an exactly full buffer gives a second word pause.
-    EXPECT_EQ(Translate(std::string(1022, 'b')), fullPiece + "P4 P3 ");
+    EXPECT_EQ(Difference(word(1022), fullPiece + "P4 P3 "), "");
     // A remainder of one letter is spelled.
-    EXPECT_EQ(Translate(std::string(1023, 'b')), fullPiece + "b IY P4 ");
-    EXPECT_EQ(Translate(std::string(1030, 'b')), fullPiece + Repeat("b ", 8) + "P4 P3 ");
-    EXPECT_EQ(Translate(std::string(2044, 'b')), fullPiece + fullPiece + "P4 P3 ");
+    EXPECT_EQ(Difference(word(1023), fullPiece + "z IY P4 "), "");
+    EXPECT_EQ(Difference(word(1030), fullPiece + Repeat("z ", 8) + "P4 P3 "), "");
+    EXPECT_EQ(Difference(word(2044), fullPiece + fullPiece + "P4 P3 "), "");
 }
 
 TEST(TextEnd, IsNeverReadPast)

@@ -104,6 +104,25 @@ TEST_F(EspeakVoiceTest, MarkupIsObeyedAndNeverReadOut)
     EXPECT_GT(literal.Seconds(), plain.Seconds() + 0.3);
 }
 
+TEST_F(EspeakVoiceTest, CharacterDataReachesTheEngineAsText)
+{
+    // The section's characters are spoken as the same text without markup would be;
+    // a '>' inside it does not end it.
+    const struct {
+        const char16_t* xml;
+        const char16_t* text;
+    } cases[] = {
+        {u"Say <![CDATA[five & six]]> now.", u"Say five & six now."},
+        {u"Say <![CDATA[five > six]]> now.", u"Say five > six now."},
+        {u"Say <![CDATA[five & six", u"Say five & six"},
+    };
+    for (const auto& c : cases) {
+        const auto marked = SpeakToFile(c.xml);
+        const auto plain = SpeakToFile(c.text, SPF_IS_NOT_XML);
+        EXPECT_NEAR(marked.Seconds(), plain.Seconds(), 0.05) << ToUtf8(c.xml);
+    }
+}
+
 TEST_F(EspeakVoiceTest, DefaultOutputHasTheVoiceFormat)
 {
     ISpStreamFormat* output = nullptr;
