@@ -175,8 +175,11 @@ TEST_F(CompileCommand, SlowCompilerGetsTenSecondsThenTheErrorPage)
     Compile();
     const long elapsed = watch.Time();
 
+    // It waited the 10 seconds, and not for the compiler (12 seconds): its
+    // page is not written yet. The wall clock only bounds the wait from below,
+    // since a loaded machine stretches the page loads around it.
     EXPECT_GE(elapsed, 9500);
-    EXPECT_LT(elapsed, 11900);
+    EXPECT_EQ(ReadFile(WorkFile(".html")), kErrorPage);
     EXPECT_EQ(Status(), "Ready");
     EXPECT_EQ(ResultPage().GetPageText(), kErrorPage);
     EXPECT_TRUE(Opened(300).empty());
