@@ -40,5 +40,9 @@ int main()
     std::string request;
     if (!ReadAll(kChannel, request))
         return 2;
-    return platform::speech::ServeEngineRequest(request, kChannel) ? 0 : 1;
+    const bool served = platform::speech::ServeEngineRequest(request, kChannel);
+    // The caller reads the end of the answer when the channel closes: close it
+    // at once and skip the engines' own clean-up at exit.
+    close(kChannel);
+    _exit(served ? 0 : 1);
 }
