@@ -23,6 +23,8 @@ namespace platform::speech {
 namespace {
 
 constexpr auto kStartAllowance = std::chrono::seconds(10);
+// How long the host may take to load an engine and fork a worker.
+constexpr auto kAnswerAllowance = std::chrono::milliseconds(10'000);
 constexpr auto kPerTextByte = std::chrono::milliseconds(5);
 
 std::mutex g_programMutex;
@@ -35,6 +37,12 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
+    int Release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void Reset(int fd = -1)
     {
         if (fd_ >= 0)
@@ -56,15 +64,51 @@ int AboveStandardStreams(int fd)
     return moved;
 }
 
-// The started host. Its end is ours alone: it is signalled through its process
-// descriptor (never by a number another process could have taken once a
-// caller's SIGCHLD handler reaped it) and reaped by its own id, so no zombie is
-// left and nobody else's children or signal handlers are touched.
+// Reads exactly `size` bytes within the limit; false on a timeout, an error or
+// the end of the stream.
+bool ReceiveWithin(int fd, void* into, std::size_t size, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto* bytes = static_cast<char*>(into);
+    std::size_t got = 0;
+    while (got < size) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = recv(fd, bytes + got, size - got, MSG_DONTWAIT);
+        if (n == 0)
+            return false;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The host of this process. Its end is ours alone: it is signalled through its
+// process descriptor (never by a number another process could have taken once
+// a caller's SIGCHLD handler reaped it) and reaped by its own id, so no zombie
+// is left and nobody else's children or signal handlers are touched.
 class HostProcess {
 public:
-    explicit HostProcess(os::ProcessId pid) : pid_(pid), pidfd_(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))) {}
+    HostProcess(os::ProcessId pid, int control, std::string program)
+        : pid_(pid), pidfd_(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))), control_(control),
+          program_(std::move(program)), owner_(getpid())
+    {
+    }
     ~HostProcess()
     {
+        control_.Reset();
         if (pidfd_.Get() >= 0)
             syscall(SYS_pidfd_send_signal, pidfd_.Get(), SIGKILL, nullptr, 0);
         else
@@ -75,10 +119,112 @@ public:
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
 
+    int Control() const { return control_.Get(); }
+    const std::string& Program() const { return program_; }
+    // A process made by fork() shares the host of its parent: it must start its own.
+    bool OwnedByThisProcess() const { return owner_ == getpid(); }
+    // True when the host has closed its end of the control channel, as it does
+    // only when it ends.
+    bool Ending() const
+    {
+        pollfd p{control_.Get(), POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0)
+            return false;
+        char byte;
+        return (p.revents & (POLLHUP | POLLERR)) != 0 || recv(control_.Get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    }
+    // Forgets the host of the parent process without touching it.
+    void Abandon() { close(control_.Release()); }
+
 private:
     os::ProcessId pid_;
     Descriptor pidfd_;
+    Descriptor control_;
+    std::string program_;
+    pid_t owner_;
 };
+
+std::mutex g_hostMutex;
+HostProcess* g_host = nullptr;  // lives while this process does: the host ends with it
+
+void EndHost()
+{
+    delete g_host;
+    g_host = nullptr;
+}
+
+bool StartHost(const std::string& program)
+{
+    int ends[2];
+    if (program.empty() || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return false;
+    Descriptor ours(AboveStandardStreams(ends[0]));
+    Descriptor theirs(AboveStandardStreams(ends[1]));
+    if (ours.Get() < 0 || theirs.Get() < 0)
+        return false;
+    const std::optional<os::ProcessId> pid = os::StartProcessWithChannel({program}, theirs.Get());
+    if (!pid)
+        return false;
+    g_host = new HostProcess(*pid, ours.Release(), program);
+    return true;
+}
+
+// Hands the host one end of a new socket pair with what the request needs
+// loaded; gives the other end, on which the worker answers, or -1.
+int StartWorker(EngineToLoad load, std::chrono::milliseconds limit)
+{
+    MessageWriter message;
+    message.Text(load.engine).Text(load.voice).Number(static_cast<std::uint32_t>(limit.count()));
+    const std::string program = EngineHostProgram();
+    std::lock_guard lock(g_hostMutex);
+    if (g_host != nullptr && !g_host->OwnedByThisProcess()) {
+        g_host->Abandon();
+        g_host = nullptr;  // the parent's, left to it
+    }
+    if (g_host != nullptr && g_host->Program() != program)
+        EndHost();
+    // A host that ended since the last request is replaced once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (g_host == nullptr && !StartHost(program))
+            return -1;
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return -1;
+        Descriptor ours(ends[0]);
+        Descriptor theirs(ends[1]);
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        iovec part{const_cast<char*>(message.Bytes().data()), message.Bytes().size()};
+        msghdr header{};
+        header.msg_iov = &part;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&header);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        const int passed = theirs.Get();
+        std::memcpy(CMSG_DATA(c), &passed, sizeof passed);
+        ssize_t sent;
+        do
+            sent = sendmsg(g_host->Control(), &header, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        if (sent != static_cast<ssize_t>(message.Bytes().size())) {
+            EndHost();
+            continue;
+        }
+        theirs.Reset();
+        // The host answers with the worker's id once it has loaded the engine and
+        // forked; one that does not answer in time, or answers nonsense, is ended.
+        std::int32_t worker = 0;
+        if (!ReceiveWithin(g_host->Control(), &worker, sizeof worker, std::min(limit, kAnswerAllowance))) {
+            EndHost();
+            return -1;
+        }
+        return worker > 0 ? ours.Release() : -1;
+    }
+    return -1;
+}
 
 // Takes the host's frames apart as they arrive.
 class FrameReader {
@@ -211,30 +357,27 @@ std::chrono::milliseconds EngineHostTimeLimit(std::size_t textBytes)
            kPerTextByte * static_cast<long long>(textBytes);
 }
 
-bool RunInEngineHost(std::string_view request, std::chrono::milliseconds limit, const HostAudioSink& audio,
-                     std::string* data)
+bool RunInEngineHost(EngineToLoad load, std::string_view request, std::chrono::milliseconds limit,
+                     const HostAudioSink& audio, std::string* data)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    const std::string program = EngineHostProgram();
-    if (program.empty())
+    // Closing our end on any way out leaves a worker that still writes to a
+    // broken socket, which ends it; one that does not write ends by its alarm.
+    Descriptor worker(AboveStandardStreams(StartWorker(load, limit)));
+    if (worker.Get() < 0)
         return false;
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        return false;
-    Descriptor ours(AboveStandardStreams(ends[0]));
-    Descriptor theirs(AboveStandardStreams(ends[1]));
-    if (ours.Get() < 0 || theirs.Get() < 0)
-        return false;
-    const std::optional<os::ProcessId> pid = os::StartProcessWithChannel({program}, theirs.Get());
-    theirs.Reset();
-    if (!pid)
-        return false;
-    const HostProcess host(*pid);
-    const int flags = fcntl(ours.Get(), F_GETFL);
-    if (flags < 0 || fcntl(ours.Get(), F_SETFL, flags | O_NONBLOCK) != 0)
+    const int flags = fcntl(worker.Get(), F_GETFL);
+    if (flags < 0 || fcntl(worker.Get(), F_SETFL, flags | O_NONBLOCK) != 0)
         return false;
     FrameReader reader(audio, data);
-    return Converse(ours.Get(), request, deadline, reader);
+    const bool served = Converse(worker.Get(), request, deadline, reader);
+    if (!served) {
+        // A host that is ending is reaped now, not at the next request.
+        std::lock_guard lock(g_hostMutex);
+        if (g_host != nullptr && g_host->OwnedByThisProcess() && g_host->Ending())
+            EndHost();
+    }
+    return served;
 }
 
 }  // namespace platform::speech

@@ -120,6 +120,19 @@ bool ServeFlite(const std::string& operation, MessageReader& in, int out)
 
 }  // namespace
 
+bool PreloadEngine(const std::string& engine, const std::string& voice)
+{
+    if (engine == request::kEspeak)
+        return LoadedEspeak::Get() != nullptr;
+    if (engine == request::kFlite) {
+        LoadedFlite* flite = LoadedFlite::Get();
+        int rate = 0;
+        double meanPitch = 0;
+        return flite != nullptr && (voice.empty() || flite->LoadVoice(voice, rate, meanPitch));
+    }
+    return false;
+}
+
 bool ServeEngineRequest(std::string_view request, int out)
 {
     MessageReader in(request);

@@ -37,7 +37,7 @@ bool FliteLibrary::Describe()
     MessageWriter request;
     request.Text(request::kFlite).Text(request::kDescribe);
     std::string answer;
-    if (!RunInEngineHost(request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
+    if (!RunInEngineHost({request::kFlite, ""}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
     MessageReader in(answer);
     std::uint32_t count = 0;
@@ -68,7 +68,7 @@ bool FliteLibrary::LoadVoice(const std::string& name, int& sampleRate, double& m
     MessageWriter request;
     request.Text(request::kFlite).Text(request::kVoice).Text(name);
     std::string answer;
-    if (!RunInEngineHost(request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
+    if (!RunInEngineHost({request::kFlite, name}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
     MessageReader in(answer);
     LoadedVoice voice{name, 0, 0};
@@ -94,7 +94,8 @@ bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings&
         .Real(settings.pitchHz)
         .Real(settings.gain)
         .Text(text);
-    return RunInEngineHost(request.Bytes(), EngineHostTimeLimit(text.size()), sink, nullptr);
+    return RunInEngineHost({request::kFlite, voiceName}, request.Bytes(), EngineHostTimeLimit(text.size()), sink,
+                           nullptr);
 }
 
 }  // namespace platform::speech

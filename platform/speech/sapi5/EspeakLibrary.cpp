@@ -38,7 +38,7 @@ bool EspeakLibrary::Describe()
     MessageWriter request;
     request.Text(request::kEspeak).Text(request::kDescribe);
     std::string answer;
-    if (!RunInEngineHost(request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
+    if (!RunInEngineHost({request::kEspeak, ""}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
     MessageReader in(answer);
     std::uint32_t rate = 0, count = 0;
@@ -67,7 +67,8 @@ bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSetting
         .Number(static_cast<std::uint32_t>(settings.volume))
         .Number(static_cast<std::uint32_t>(settings.pitch))
         .Text(utf8Text);
-    return RunInEngineHost(request.Bytes(), EngineHostTimeLimit(utf8Text.size()), sink, nullptr);
+    return RunInEngineHost({request::kEspeak, ""}, request.Bytes(), EngineHostTimeLimit(utf8Text.size()), sink,
+                           nullptr);
 }
 
 }  // namespace platform::speech

@@ -1,6 +1,6 @@
 // The engine host as its callers meet it: a host that misbehaves in any way
 // costs that request alone, within its time limit, and leaves the caller's
-// process as it was: no child left, its signal dispositions untouched, no
+// process as it was: no zombie left, its signal dispositions untouched, no
 // SIGPIPE. The misbehaving hosts are small shell scripts standing in for the
 // program; the real host serves the last cases.
 #include "platform/speech/host/EngineHost.h"
@@ -29,11 +29,25 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-bool NoChildLeft()
+// The children of this process that have ended and were not reaped.
+int Zombies()
 {
-    int status = 0;
-    return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+    int zombies = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int pid; children >> pid;) {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            const auto close = line.rfind(')');
+            if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z')
+                ++zombies;
+        }
+    }
+    return zombies;
 }
+
+const EngineToLoad kFlite{request::kFlite, ""};
 
 std::atomic<int> g_childSignals{0};
 void CountChildSignal(int)
@@ -89,7 +103,7 @@ TEST_F(EngineHostTest, AHostThatMisbehavesFailsItsRequestAlone)
         std::size_t samples = 0;
         const auto start = std::chrono::steady_clock::now();
         const bool served = RunInEngineHost(
-            request, 500ms,
+            kFlite, request, 500ms,
             [&](const std::int16_t*, std::size_t count) {
                 samples += count;
                 return true;
@@ -98,10 +112,10 @@ TEST_F(EngineHostTest, AHostThatMisbehavesFailsItsRequestAlone)
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_FALSE(served) << h.name;
         EXPECT_LT(took, 5s) << h.name;
-        EXPECT_TRUE(NoChildLeft()) << h.name;
+        EXPECT_TRUE(Zombies() == 0) << h.name;
     }
     SetEngineHostProgram((folder_ / "missing").string());
-    EXPECT_FALSE(RunInEngineHost(request, 500ms, nullptr, nullptr));
+    EXPECT_FALSE(RunInEngineHost(kFlite, request, 500ms, nullptr, nullptr));
 }
 
 TEST_F(EngineHostTest, TheCallersSignalDispositionsStayAsTheyWere)
@@ -118,10 +132,10 @@ TEST_F(EngineHostTest, TheCallersSignalDispositionsStayAsTheyWere)
     ASSERT_EQ(sigaction(SIGCHLD, &counting, &before), 0);
     sigaction(SIGPIPE, nullptr, &pipeBefore);
     std::string answer;
-    EXPECT_TRUE(RunInEngineHost(describe.Bytes(), 10s, nullptr, &answer));
+    EXPECT_TRUE(RunInEngineHost(kFlite, describe.Bytes(), 10s, nullptr, &answer));
     EXPECT_FALSE(answer.empty());
     SetEngineHostProgram(crash);
-    EXPECT_FALSE(RunInEngineHost(std::string(4 << 20, 'x'), 2s, nullptr, nullptr));
+    EXPECT_FALSE(RunInEngineHost(kFlite, std::string(4 << 20, 'x'), 2s, nullptr, nullptr));
     SetEngineHostProgram({});
     struct sigaction after {
     }, pipeAfter{};
@@ -130,7 +144,7 @@ TEST_F(EngineHostTest, TheCallersSignalDispositionsStayAsTheyWere)
     EXPECT_EQ(after.sa_handler, CountChildSignal);
     EXPECT_EQ(pipeAfter.sa_handler, pipeBefore.sa_handler);
     EXPECT_GT(g_childSignals.load(), 0);  // the caller's handler still hears of children
-    EXPECT_TRUE(NoChildLeft());
+    EXPECT_TRUE(Zombies() == 0);
 
     // A caller that lets the system reap its children still gets its answers.
     struct sigaction ignoring {};
@@ -138,14 +152,14 @@ TEST_F(EngineHostTest, TheCallersSignalDispositionsStayAsTheyWere)
     sigemptyset(&ignoring.sa_mask);
     ASSERT_EQ(sigaction(SIGCHLD, &ignoring, nullptr), 0);
     answer.clear();
-    EXPECT_TRUE(RunInEngineHost(describe.Bytes(), 10s, nullptr, &answer));
+    EXPECT_TRUE(RunInEngineHost(kFlite, describe.Bytes(), 10s, nullptr, &answer));
     EXPECT_FALSE(answer.empty());
     sigaction(SIGCHLD, nullptr, &after);
     EXPECT_EQ(after.sa_handler, SIG_IGN);
     sigaction(SIGCHLD, &before, nullptr);
 }
 
-TEST_F(EngineHostTest, ARefusingSinkEndsTheHostAtOnce)
+TEST_F(EngineHostTest, ARefusingSinkEndsTheRequestAtOnce)
 {
     MessageWriter speak;
     std::string endless;
@@ -155,11 +169,33 @@ TEST_F(EngineHostTest, ARefusingSinkEndsTheHostAtOnce)
     int calls = 0;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(RunInEngineHost(
-        speak.Bytes(), EngineHostTimeLimit(endless.size()),
+        {request::kFlite, "slt"}, speak.Bytes(), EngineHostTimeLimit(endless.size()),
         [&](const std::int16_t*, std::size_t) { return ++calls < 2; }, nullptr));
     EXPECT_EQ(calls, 2);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
-    EXPECT_TRUE(NoChildLeft());
+    EXPECT_TRUE(Zombies() == 0);
+}
+
+// A process made by fork() must not talk to its parent's host: it starts its own.
+TEST_F(EngineHostTest, AForkedCallerGetsAHostOfItsOwn)
+{
+    MessageWriter describe;
+    describe.Text(request::kFlite).Text(request::kDescribe);
+    std::string answer;
+    ASSERT_TRUE(RunInEngineHost(kFlite, describe.Bytes(), 10s, nullptr, &answer));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string childAnswer;
+        const bool served = RunInEngineHost(kFlite, describe.Bytes(), 10s, nullptr, &childAnswer);
+        _exit(served && childAnswer == answer ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string again;
+    EXPECT_TRUE(RunInEngineHost(kFlite, describe.Bytes(), 10s, nullptr, &again));
+    EXPECT_EQ(again, answer);
 }
 
 }  // namespace
