@@ -14,6 +14,8 @@ namespace platform::speech {
 
 namespace {
 
+constexpr const char* kUsualEspeakVoice = "English (America)";
+
 bool WriteAll(int out, const char* bytes, std::size_t size)
 {
     while (size > 0) {
@@ -122,8 +124,22 @@ bool ServeFlite(const std::string& operation, MessageReader& in, int out)
 
 bool PreloadEngine(const std::string& engine, const std::string& voice)
 {
-    if (engine == request::kEspeak)
-        return LoadedEspeak::Get() != nullptr;
+    if (engine == request::kEspeak) {
+        // The voice list, which espeak-ng reads from every voice file to find a
+        // voice by name, and the usual voice with its dictionary, are read once
+        // here rather than by every worker; every worker still starts from the
+        // same state.
+        LoadedEspeak* espeak = LoadedEspeak::Get();
+        if (espeak == nullptr)
+            return false;
+        static const bool preloaded = [espeak] {
+            espeak->Voices();
+            espeak->Synthesize(kUsualEspeakVoice, EspeakSettings{}, "",
+                               [](const std::int16_t*, std::size_t) { return true; });
+            return true;
+        }();
+        return preloaded;
+    }
     if (engine == request::kFlite) {
         LoadedFlite* flite = LoadedFlite::Get();
         int rate = 0;
