@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/speech/common/EngineRandomNumbers.h"
+#include "platform/speech/hostprogram/EngineRandomNumbers.h"
 
 namespace platform::speech {
 

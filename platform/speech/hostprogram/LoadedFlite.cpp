@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/speech/common/EngineRandomNumbers.h"
+#include "platform/speech/hostprogram/EngineRandomNumbers.h"
 #include "platform/speech/sapi4/Utterances.h"
 
 namespace platform::speech {
