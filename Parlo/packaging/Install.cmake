@@ -17,6 +17,9 @@ install(TARGETS Parlo EXPORT ParloTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Parlo
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Parlo)
 
+# The engines render in the engine host, which the library looks for in its own folder.
+install(TARGETS parlo-engine-host RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Parlo)
+
 set(parlo_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Parlo)
 install(EXPORT ParloTargets NAMESPACE Parlo:: DESTINATION ${parlo_cmake_dir} COMPONENT Parlo)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ParloConfig.cmake.in

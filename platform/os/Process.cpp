@@ -33,14 +33,19 @@ public:
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
-    bool Prepare()
+    // channel: a descriptor the child gets as its descriptor 3, or -1.
+    bool Prepare(int channel)
     {
         // Standard streams go nowhere; every other descriptor is closed, so the
         // child holds no file, pipe or socket of ours, whatever its CLOEXEC flag.
-        if (posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0) != 0 ||
+        // The channel is moved to 3 first (dup2 clears its CLOEXEC flag there);
+        // callers never pass 0 to 3, which the following actions would replace.
+        const int firstClosed = channel >= 0 ? 4 : 3;
+        if ((channel >= 0 && posix_spawn_file_actions_adddup2(&actions_, channel, 3) != 0) ||
+            posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0) != 0 ||
             posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0) != 0 ||
             posix_spawn_file_actions_adddup2(&actions_, 1, 2) != 0 ||
-            posix_spawn_file_actions_addclosefrom_np(&actions_, 3) != 0) {
+            posix_spawn_file_actions_addclosefrom_np(&actions_, firstClosed) != 0) {
             return false;
         }
         sigset_t none;
@@ -140,12 +145,14 @@ void ReapWhenEnded(ProcessId child)
     }
 }
 
-std::optional<ProcessId> StartProcess(const std::vector<std::string>& args)
+namespace {
+
+std::optional<ProcessId> Start(const std::vector<std::string>& args, int channel)
 {
-    if (args.empty())
+    if (args.empty() || (channel >= 0 && channel <= 3))
         return std::nullopt;
     SpawnSetup setup;
-    if (!setup.Prepare())
+    if (!setup.Prepare(channel))
         return std::nullopt;
 
     std::vector<char*> argv;
@@ -161,6 +168,18 @@ std::optional<ProcessId> StartProcess(const std::vector<std::string>& args)
         return std::nullopt;
     }
     return child;
+}
+
+}  // namespace
+
+std::optional<ProcessId> StartProcess(const std::vector<std::string>& args)
+{
+    return Start(args, -1);
+}
+
+std::optional<ProcessId> StartProcessWithChannel(const std::vector<std::string>& args, int channel)
+{
+    return Start(args, channel);
 }
 
 WaitResult WaitForProcess(ProcessId child, std::chrono::milliseconds limit)

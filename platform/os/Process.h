@@ -23,6 +23,10 @@ using ProcessId = pid_t;
 // no args); the cause is not reported.
 std::optional<ProcessId> StartProcess(const std::vector<std::string>& args);
 
+// The same, handing the child one descriptor of ours as its descriptor 3 (a
+// socket or pipe to talk over); every other descriptor is closed as above.
+std::optional<ProcessId> StartProcessWithChannel(const std::vector<std::string>& args, int channel);
+
 enum class WaitResult {
     Ended,     // the child ended (or was no longer ours to wait for)
     TimedOut,  // still running when the limit ran out

@@ -1,55 +1,18 @@
 #include "platform/speech/sapi4/FliteLibrary.h"
 
-#include <dlfcn.h>
-#include <flite/flite.h>
-
-#include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "platform/speech/com/EngineVisibility.h"
-#include "platform/speech/common/EngineRandomNumbers.h"
-#include "platform/speech/sapi4/Utterances.h"
+#include "platform/speech/host/EngineHost.h"
+#include "platform/speech/host/EngineRequests.h"
+#include "platform/speech/host/HostMessage.h"
 
 namespace platform::speech {
-
-struct FliteLibrary::Api {
-    decltype(&flite_init) init = nullptr;
-    decltype(&flite_text_to_wave) textToWave = nullptr;
-    decltype(&delete_wave) deleteWave = nullptr;
-    decltype(&flite_feat_set_float) setFloat = nullptr;
-    decltype(&flite_get_param_float) getFloat = nullptr;
-};
-
-struct FliteLibrary::Voice {
-    std::string name;
-    cst_voice* voice = nullptr;
-    int sampleRate = 0;
-    double meanPitch = 0;
-};
 
 namespace {
 
 std::mutex g_mutex;
-
-struct KnownVoice {
-    const char* name;
-    bool female;
-};
-// Best first: the finder falls back on the first installed one.
-constexpr KnownVoice kKnownVoices[] = {{"slt", true}, {"kal16", false}, {"awb", false}, {"rms", false}, {"kal", false}};
-
-std::string VoiceLibrary(const std::string& name)
-{
-    return "libflite_cmu_us_" + name + ".so.1";
-}
-
-bool VoiceInstalled(const std::string& name)
-{
-    // Loading the library tells whether it is there; the voice itself is built only
-    // when it first speaks. The library stays loaded for that.
-    return dlopen(VoiceLibrary(name).c_str(), RTLD_LAZY | RTLD_LOCAL) != nullptr;
-}
+FliteLibrary* g_library = nullptr;  // once described, for the life of the process
 
 }  // namespace
 
@@ -57,119 +20,82 @@ FliteLibrary* FliteLibrary::Get()
 {
     if (EngineHidden("flite"))
         return nullptr;
-    static FliteLibrary* const library = [] {
-        auto* lib = new FliteLibrary;  // lives as long as the loaded code
-        if (!lib->Load()) {
-            delete lib;
-            return static_cast<FliteLibrary*>(nullptr);
-        }
-        return lib;
-    }();
-    return library;
+    std::lock_guard lock(g_mutex);
+    // A library that could not be described is asked again next time.
+    if (g_library == nullptr) {
+        auto* library = new FliteLibrary;
+        if (library->Describe())
+            g_library = library;
+        else
+            delete library;
+    }
+    return g_library;
 }
 
-bool FliteLibrary::Load()
+bool FliteLibrary::Describe()
 {
-    void* handle = dlopen("libflite.so.1", RTLD_NOW | RTLD_GLOBAL);
-    if (handle == nullptr)
+    MessageWriter request;
+    request.Text(request::kFlite).Text(request::kDescribe);
+    std::string answer;
+    if (!RunInEngineHost({request::kFlite, ""}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
-    auto* api = new Api;
-    api->init = reinterpret_cast<decltype(api->init)>(dlsym(handle, "flite_init"));
-    api->textToWave = reinterpret_cast<decltype(api->textToWave)>(dlsym(handle, "flite_text_to_wave"));
-    api->deleteWave = reinterpret_cast<decltype(api->deleteWave)>(dlsym(handle, "delete_wave"));
-    api->setFloat = reinterpret_cast<decltype(api->setFloat)>(dlsym(handle, "flite_feat_set_float"));
-    api->getFloat = reinterpret_cast<decltype(api->getFloat)>(dlsym(handle, "flite_get_param_float"));
-    if (!api->init || !api->textToWave || !api->deleteWave || !api->setFloat || !api->getFloat) {
-        delete api;
+    MessageReader in(answer);
+    std::uint32_t count = 0;
+    if (!in.Number(count))
         return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        FliteVoiceInfo voice;
+        std::uint32_t female = 0;
+        if (!in.Text(voice.name) || !in.Number(female))
+            return false;
+        voice.female = female != 0;
+        voices_.push_back(std::move(voice));
     }
-    api->init();
-    api_ = api;
-    for (const auto& known : kKnownVoices)
-        if (VoiceInstalled(known.name))
-            voices_.push_back({known.name, known.female});
     return true;
-}
-
-FliteLibrary::Voice* FliteLibrary::FindLoaded(const std::string& name)
-{
-    for (Voice* v : loaded_)
-        if (v->name == name)
-            return v;
-    void* handle = dlopen(VoiceLibrary(name).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
-        return nullptr;
-    using Register = cst_voice* (*)(const char*);
-    auto reg = reinterpret_cast<Register>(dlsym(handle, ("register_cmu_us_" + name).c_str()));
-    if (reg == nullptr)
-        return nullptr;
-    cst_voice* voice = reg(nullptr);
-    if (voice == nullptr)
-        return nullptr;
-    auto* loaded = new Voice{name, voice, 0, 0};
-    loaded->meanPitch = api_->getFloat(voice->features, "int_f0_target_mean", 100.0f);
-    // The voice's rate shows in what it renders.
-    EngineRandomNumbers randomNumbers;
-    if (cst_wave* probe = api_->textToWave("a", voice)) {
-        loaded->sampleRate = probe->sample_rate;
-        api_->deleteWave(probe);
-    }
-    if (loaded->sampleRate <= 0) {
-        delete loaded;
-        return nullptr;
-    }
-    loaded_.push_back(loaded);
-    return loaded;
 }
 
 bool FliteLibrary::LoadVoice(const std::string& name, int& sampleRate, double& meanPitchHz)
 {
-    std::lock_guard lock(g_mutex);
-    Voice* voice = FindLoaded(name);
-    if (voice == nullptr)
+    {
+        std::lock_guard lock(g_mutex);
+        for (const LoadedVoice& voice : loaded_)
+            if (voice.name == name) {
+                sampleRate = voice.sampleRate;
+                meanPitchHz = voice.meanPitch;
+                return true;
+            }
+    }
+    MessageWriter request;
+    request.Text(request::kFlite).Text(request::kVoice).Text(name);
+    std::string answer;
+    if (!RunInEngineHost({request::kFlite, name}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
-    sampleRate = voice->sampleRate;
-    meanPitchHz = voice->meanPitch;
+    MessageReader in(answer);
+    LoadedVoice voice{name, 0, 0};
+    std::uint32_t rate = 0;
+    if (!in.Number(rate) || !in.Real(voice.meanPitch) || rate == 0)
+        return false;
+    voice.sampleRate = static_cast<int>(rate);
+    std::lock_guard lock(g_mutex);
+    loaded_.push_back(voice);
+    sampleRate = voice.sampleRate;
+    meanPitchHz = voice.meanPitch;
     return true;
 }
 
 bool FliteLibrary::Synthesize(const std::string& voiceName, const FliteSettings& settings, std::string_view text,
-                              const SampleSink& sink)
+                              const SampleSink& sink) const
 {
-    Utterances utterances(text);
-    std::string_view utterance;
-    std::vector<std::int16_t> samples;
-    while (utterances.Next(utterance)) {
-        {
-            std::lock_guard lock(g_mutex);
-            Voice* voice = FindLoaded(voiceName);
-            if (voice == nullptr)
-                return false;
-            api_->setFloat(voice->voice->features, "duration_stretch", static_cast<float>(settings.durationStretch));
-            api_->setFloat(voice->voice->features, "int_f0_target_mean",
-                           static_cast<float>(settings.pitchHz > 0 ? settings.pitchHz : voice->meanPitch));
-            const std::string terminated(utterance);
-            EngineRandomNumbers randomNumbers;
-            cst_wave* wave = api_->textToWave(terminated.c_str(), voice->voice);
-            if (wave == nullptr)
-                return false;
-            const int count = wave->num_samples * std::max(1, wave->num_channels);
-            samples.resize(static_cast<std::size_t>(std::max(0, count)));
-            if (settings.gain == 1.0) {  // full volume: the samples as they are
-                std::copy(wave->samples, wave->samples + count, samples.begin());
-            } else {
-                for (int i = 0; i < count; ++i) {
-                    const double scaled = std::round(wave->samples[i] * settings.gain);
-                    samples[static_cast<std::size_t>(i)] =
-                        static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
-                }
-            }
-            api_->deleteWave(wave);
-        }
-        if (!samples.empty() && !sink(samples.data(), samples.size()))
-            return false;
-    }
-    return true;
+    MessageWriter request;
+    request.Text(request::kFlite)
+        .Text(request::kSpeak)
+        .Text(voiceName)
+        .Real(settings.durationStretch)
+        .Real(settings.pitchHz)
+        .Real(settings.gain)
+        .Text(text);
+    return RunInEngineHost({request::kFlite, voiceName}, request.Bytes(), EngineHostTimeLimit(text.size()), sink,
+                           nullptr);
 }
 
 }  // namespace platform::speech

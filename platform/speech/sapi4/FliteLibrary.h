@@ -1,6 +1,8 @@
-// libflite and its voice libraries, loaded at run time. flite keeps its voices'
-// settings in shared objects, so the methods serialise their use of it; the
-// samples reach the caller outside the lock.
+// libflite and its voice libraries as the layer uses them. They are loaded only
+// in the engine host (host/EngineHost.h): each synthesis runs in a host of its
+// own, so a text that crashes or hangs the engine fails that synthesis alone.
+// Any thread may call; the voice list and each voice's rate and pitch are read
+// once and kept.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,31 +26,33 @@ struct FliteSettings {
 
 class FliteLibrary {
 public:
-    // The loaded library; null when it is hidden from the layer
-    // (QUILLABY_SPEECH_HIDE=flite) or missing.
+    // The library as the engine host found it; null when it is hidden from the
+    // layer (QUILLABY_SPEECH_HIDE=flite), missing, or the host cannot run.
     static FliteLibrary* Get();
 
     // The voices whose libraries are installed, in a fixed order (the best first).
     const std::vector<FliteVoiceInfo>& Voices() const { return voices_; }
-    // Loads the voice; false when its library is missing or broken.
+    // The voice's sample rate and mean pitch; false when its library is missing or broken.
     bool LoadVoice(const std::string& name, int& sampleRate, double& meanPitchHz);
     // Receives the samples of one utterance (mono, 16 bits); false stops the synthesis.
     using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
     // Speaks the text utterance by utterance, handing each one's samples to the
-    // sink before the next is made: memory does not grow with the text.
+    // sink before the next is made: memory does not grow with the text. False
+    // when the sink refused or the engine failed, crashed or overran its time.
     bool Synthesize(const std::string& voiceName, const FliteSettings& settings, std::string_view text,
-                    const SampleSink& sink);
+                    const SampleSink& sink) const;
 
 private:
     FliteLibrary() = default;
-    bool Load();
-    struct Api;
-    struct Voice;
-    Voice* FindLoaded(const std::string& name);
+    bool Describe();
 
-    Api* api_ = nullptr;
+    struct LoadedVoice {
+        std::string name;
+        int sampleRate = 0;
+        double meanPitch = 0;
+    };
     std::vector<FliteVoiceInfo> voices_;
-    std::vector<Voice*> loaded_;
+    std::vector<LoadedVoice> loaded_;
 };
 
 }  // namespace platform::speech

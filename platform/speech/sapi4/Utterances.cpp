@@ -33,11 +33,15 @@ std::size_t UtteranceLength(std::string_view text)
     for (std::size_t i = 0; i < limit; ++i) {
         const char c = text[i];
         if (EndsSentence(c)) {
+            // The marks that close the sentence belong to it, as long as it may be:
+            // a longer run of them is cut like any long sentence.
             std::size_t end = i + 1;
-            while (end < text.size() && (EndsSentence(text[end]) || ClosesSentence(text[end])))
+            while (end < limit && (EndsSentence(text[end]) || ClosesSentence(text[end])))
                 ++end;
             if (end == text.size())
                 return end;
+            if (end == limit)
+                break;
             if (IsBlank(text[end])) {
                 // A full stop before a word in lower case ("e.g. the") ends no sentence.
                 std::size_t next = end;

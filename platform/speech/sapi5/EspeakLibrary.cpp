@@ -1,50 +1,18 @@
 #include "platform/speech/sapi5/EspeakLibrary.h"
 
-#include <dlfcn.h>
-#include <espeak-ng/speak_lib.h>
-
-#include <algorithm>
 #include <mutex>
 
 #include "platform/speech/com/EngineVisibility.h"
-#include "platform/speech/common/EngineRandomNumbers.h"
+#include "platform/speech/host/EngineHost.h"
+#include "platform/speech/host/EngineRequests.h"
+#include "platform/speech/host/HostMessage.h"
 
 namespace platform::speech {
-
-struct EspeakLibrary::Api {
-    decltype(&espeak_Initialize) initialize = nullptr;
-    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
-    decltype(&espeak_Synth) synth = nullptr;
-    decltype(&espeak_SetParameter) setParameter = nullptr;
-    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
-    decltype(&espeak_ListVoices) listVoices = nullptr;
-    decltype(&espeak_Synchronize) synchronize = nullptr;
-};
 
 namespace {
 
 std::mutex g_mutex;
-// Where the callback hands the samples of the current call, and whether it refused some.
-const EspeakLibrary::SampleSink* g_sink = nullptr;
-bool g_sinkFailed = false;
-
-int PassSamples(short* samples, int count, espeak_EVENT*)
-{
-    if (g_sink == nullptr || g_sinkFailed)
-        return 1;  // stop
-    if (samples != nullptr && count > 0 && !(*g_sink)(samples, static_cast<std::size_t>(count))) {
-        g_sinkFailed = true;
-        return 1;
-    }
-    return 0;  // go on
-}
-
-template <class F>
-bool Bind(void* handle, const char* name, F& into)
-{
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    return into != nullptr;
-}
+EspeakLibrary* g_library = nullptr;  // once described, for the life of the process
 
 }  // namespace
 
@@ -52,89 +20,55 @@ EspeakLibrary* EspeakLibrary::Get()
 {
     if (EngineHidden("espeak"))
         return nullptr;
-    static EspeakLibrary* const library = [] {
-        auto* lib = new EspeakLibrary;  // stays for the life of the process, like the loaded code
-        if (!lib->Load()) {
-            delete lib;
-            return static_cast<EspeakLibrary*>(nullptr);
-        }
-        return lib;
-    }();
-    return library;
+    std::lock_guard lock(g_mutex);
+    // A library that could not be described is asked again next time: the host
+    // may have failed for a reason of its own.
+    if (g_library == nullptr) {
+        auto* library = new EspeakLibrary;
+        if (library->Describe())
+            g_library = library;
+        else
+            delete library;
+    }
+    return g_library;
 }
 
-bool EspeakLibrary::Load()
+bool EspeakLibrary::Describe()
 {
-    void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    MessageWriter request;
+    request.Text(request::kEspeak).Text(request::kDescribe);
+    std::string answer;
+    if (!RunInEngineHost({request::kEspeak, ""}, request.Bytes(), EngineHostTimeLimit(0), nullptr, &answer))
         return false;
-    auto* api = new Api;
-    const bool bound =
-        Bind(handle, "espeak_Initialize", api->initialize) &&
-        Bind(handle, "espeak_SetSynthCallback", api->setSynthCallback) && Bind(handle, "espeak_Synth", api->synth) &&
-        Bind(handle, "espeak_SetParameter", api->setParameter) &&
-        Bind(handle, "espeak_SetVoiceByName", api->setVoiceByName) &&
-        Bind(handle, "espeak_ListVoices", api->listVoices) && Bind(handle, "espeak_Synchronize", api->synchronize);
-    if (!bound) {
-        delete api;
-        dlclose(handle);
+    MessageReader in(answer);
+    std::uint32_t rate = 0, count = 0;
+    if (!in.Number(rate) || !in.Number(count) || rate == 0)
         return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        EspeakVoiceInfo voice;
+        std::uint32_t gender = 0;
+        if (!in.Text(voice.name) || !in.Text(voice.identifier) || !in.Text(voice.language) || !in.Number(gender))
+            return false;
+        voice.gender = static_cast<int>(gender);
+        voices_.push_back(std::move(voice));
     }
-    const int rate = api->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0) {
-        delete api;
-        return false;  // the library stays loaded: unloading an initialised engine is not safe
-    }
-    api->setSynthCallback(&PassSamples);
-    api_ = api;
-    sampleRate_ = rate;
+    sampleRate_ = static_cast<int>(rate);
     return true;
 }
 
-std::vector<EspeakVoiceInfo> EspeakLibrary::Voices()
-{
-    std::lock_guard lock(g_mutex);
-    // Listing reads every voice file of the installation: done once per process.
-    if (!voices_.empty())
-        return voices_;
-    std::vector<EspeakVoiceInfo>& voices = voices_;
-    const espeak_VOICE** list = api_->listVoices(nullptr);
-    for (; list != nullptr && *list != nullptr; ++list) {
-        const espeak_VOICE& v = **list;
-        if (v.name == nullptr || v.identifier == nullptr)
-            continue;
-        EspeakVoiceInfo info;
-        info.name = v.name;
-        info.identifier = v.identifier;
-        // languages: a priority byte, then a zero-terminated name, repeated
-        if (v.languages != nullptr && v.languages[0] != 0)
-            info.language = v.languages + 1;
-        info.gender = v.gender;
-        voices.push_back(std::move(info));
-    }
-    return voices;
-}
-
 bool EspeakLibrary::Synthesize(const std::string& voiceName, const EspeakSettings& settings, std::string_view utf8Text,
-                               const SampleSink& sink)
+                               const SampleSink& sink) const
 {
-    std::lock_guard lock(g_mutex);
-    if (api_->setVoiceByName(voiceName.c_str()) != EE_OK)
-        return false;
-    api_->setParameter(espeakRATE, std::clamp(settings.wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
-    api_->setParameter(espeakVOLUME, std::clamp(settings.volume, 0, 200), 0);
-    api_->setParameter(espeakPITCH, std::clamp(settings.pitch, 0, 100), 0);
-    if (utf8Text.empty())
-        return true;
-    const std::string text(utf8Text);  // the engine wants a terminated text
-    g_sink = &sink;
-    g_sinkFailed = false;
-    EngineRandomNumbers randomNumbers;
-    const espeak_ERROR result =
-        api_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-    api_->synchronize();
-    g_sink = nullptr;
-    return result == EE_OK && !g_sinkFailed;
+    MessageWriter request;
+    request.Text(request::kEspeak)
+        .Text(request::kSpeak)
+        .Text(voiceName)
+        .Number(static_cast<std::uint32_t>(settings.wordsPerMinute))
+        .Number(static_cast<std::uint32_t>(settings.volume))
+        .Number(static_cast<std::uint32_t>(settings.pitch))
+        .Text(utf8Text);
+    return RunInEngineHost({request::kEspeak, ""}, request.Bytes(), EngineHostTimeLimit(utf8Text.size()), sink,
+                           nullptr);
 }
 
 }  // namespace platform::speech

@@ -1,5 +1,8 @@
-// libespeak-ng, loaded at run time (it is never linked: the library is GPL-3 and
-// may be missing). Used from one thread at a time; the methods serialise calls.
+// libespeak-ng as the layer uses it. The library itself is loaded only in the
+// engine host (host/EngineHost.h): each synthesis runs in a host of its own, so
+// a text that crashes or hangs the engine fails that synthesis alone, and every
+// synthesis starts from the same engine state. Any thread may call; nothing is
+// shared between calls but the voice list, read once.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -25,25 +28,26 @@ struct EspeakSettings {
 
 class EspeakLibrary {
 public:
-    // The loaded and initialised library; null when it is hidden from the layer
-    // (QUILLABY_SPEECH_HIDE=espeak), missing or cannot initialise.
+    // The library as the engine host found it; null when it is hidden from the
+    // layer (QUILLABY_SPEECH_HIDE=espeak), missing, cannot initialise, or the
+    // host cannot run.
     static EspeakLibrary* Get();
 
     int SampleRate() const { return sampleRate_; }
     // The installed voices, read once.
-    std::vector<EspeakVoiceInfo> Voices();
+    const std::vector<EspeakVoiceInfo>& Voices() const { return voices_; }
     // Receives the samples (mono, 16 bits, SampleRate()) as the engine makes them;
     // false stops the synthesis.
     using SampleSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
+    // False when the voice is unknown, the sink refused, or the engine failed,
+    // crashed or overran its time.
     bool Synthesize(const std::string& voiceName, const EspeakSettings& settings, std::string_view utf8Text,
-                    const SampleSink& sink);
+                    const SampleSink& sink) const;
 
 private:
     EspeakLibrary() = default;
-    bool Load();
+    bool Describe();
 
-    struct Api;
-    Api* api_ = nullptr;
     int sampleRate_ = 0;
     std::vector<EspeakVoiceInfo> voices_;
 };

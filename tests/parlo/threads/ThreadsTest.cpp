@@ -1,9 +1,7 @@
 // Eight threads speaking different texts through every export at once must write
-// the very files that the same calls write one after another. espeak-ng keeps
-// state of its own from call to call (the same call twice in a row already gives
-// a few samples more or less, and the order of calls up to 2 % of the length),
-// so its files are held to their format, length and loudness; flite's and the
-// built-in engine's must match byte for byte.
+// the very files, byte for byte, that the same calls write one after another:
+// every engine starts each call from the same state, whatever ran before or
+// beside it, so the same call gives the same bytes.
 #include "Parlo/include/parlo.h"
 
 #include <gtest/gtest.h>
@@ -102,16 +100,10 @@ TEST(ParloThreads, OverlappingCallsWriteTheFilesOfCallsOneAfterAnother)
         ASSERT_TRUE(want.valid) << name;
         ASSERT_TRUE(have.valid) << name;
         EXPECT_EQ(have.sampleRate, want.sampleRate) << name;
-        if (name.find("sapi5") != std::string::npos) {
-            EXPECT_NEAR(have.Seconds(), want.Seconds(), want.Seconds() * 0.05)
-                << name;  // order alone moves it by up to 2 %
-            EXPECT_NEAR(have.Loudness(), want.Loudness(), want.Loudness() * 0.1) << name;
-        } else {
-            EXPECT_TRUE(platform::speech::test::ReadBytes(other) ==
-                        platform::speech::test::ReadBytes(entry.path().string()))
-                << name << " differs: " << have.samples.size() << " samples, " << want.samples.size()
-                << " one after another";
-        }
+        EXPECT_TRUE(platform::speech::test::ReadBytes(other) ==
+                    platform::speech::test::ReadBytes(entry.path().string()))
+            << name << " differs: " << have.samples.size() << " samples, " << want.samples.size()
+            << " one after another";
         ++compared;
     }
     EXPECT_EQ(compared, 4u * kThreads);

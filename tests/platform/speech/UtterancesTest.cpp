@@ -67,6 +67,25 @@ TEST(Utterances, ALongSentenceIsCutAtABlankOrElseAtACharacterBoundary)
     EXPECT_EQ(rejoined, unbroken);
 }
 
+TEST(Utterances, ALongRunOfMarksThatEndOrCloseASentenceIsCutToo)
+{
+    for (const std::string run : {")']\"", "!", "!?.;:"}) {
+        std::string text = "Hello!";
+        while (text.size() < 100'000)
+            text += run;
+        text += " world.";
+        // Nothing but the blank between utterances is left out.
+        std::string rejoined;
+        for (const auto& u : Split(text)) {
+            EXPECT_LE(u.size(), kMostUtteranceBytes) << run;
+            rejoined += u;
+        }
+        std::erase(text, ' ');
+        std::erase(rejoined, ' ');
+        EXPECT_TRUE(rejoined == text) << run;
+    }
+}
+
 }  // namespace
 
 }  // namespace platform::speech::test

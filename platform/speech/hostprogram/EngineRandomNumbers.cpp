@@ -1,4 +1,4 @@
-#include "platform/speech/common/EngineRandomNumbers.h"
+#include "platform/speech/hostprogram/EngineRandomNumbers.h"
 
 #include <stdlib.h>
 
