@@ -70,8 +70,8 @@ public:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline && !Ended()) {
-            const std::string id =
-                CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) + " 2>/dev/null | head -n 1");
+            const std::string id = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
+                                                 " 2>/dev/null | head -n 1");
             if (!id.empty())
                 return id;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -143,7 +143,10 @@ TEST_F(SpecialFilesStart, AStartOnAPipeOrADeviceShowsTheFailureAndEnds)
         const PipeUnblocker unblocker(FifoPath(), 15);
         // The message box, shown before the main window.
         const std::string window = editor.VisibleWindow(10);
-        ASSERT_FALSE(window.empty()) << "no window: the program waits";
+        if (window.empty()) {
+            ADD_FAILURE() << "no window: the program waits";
+            continue;
+        }
         EXPECT_EQ(CommandOutput("xdotool getwindowname " + window), "Editor");
         CommandOutput("xdotool windowfocus --sync " + window + " key Return");
         // With its only file refused, the start ends.
@@ -171,9 +174,13 @@ TEST_F(SpecialFilesStart, APipeOrADeviceHandedOverIsRefusedAndTheEditorGoesOn)
             wxMilliSleep(10);
         }
         EXPECT_FALSE(unblocker.Fired()) << "the running Editor waited for a writer";
-        ASSERT_EQ(m_boxes.size(), 1u);
-        EXPECT_EQ(m_boxes[0], node.path + " is not a regular file.");
+        EXPECT_EQ(m_boxes.size(), 1u);
+        if (!m_boxes.empty())
+            EXPECT_EQ(m_boxes[0], node.path + " is not a regular file.");
         EXPECT_EQ(documents(), 1u);
+        // Left by a start that took the node for a script.
+        while (documents() > 1)
+            wxDocManager::GetDocumentManager()->GetDocumentsVector().back()->DeleteAllViews();
     }
 }
 

@@ -73,8 +73,9 @@ TEST_F(SpecialFilesTest, OpeningAnythingButARegularFileIsRefusedAtOnce)
         const PipeUnblocker unblocker(fifo);
         EXPECT_EQ(Open(c.path), nullptr);
         EXPECT_FALSE(unblocker.Fired()) << "the open waited for a writer";
-        ASSERT_EQ(m_boxes.size(), 1u);
-        EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
+        EXPECT_EQ(m_boxes.size(), 1u);
+        if (!m_boxes.empty())
+            EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
         EXPECT_EQ(DocumentCount(), 0u);
     }
 }
@@ -112,8 +113,9 @@ TEST_F(SpecialFilesTest, SavingOntoAnythingButARegularFileLeavesIt)
             EXPECT_FALSE(document->OnSaveDocument(c.path.c_str()));
             EXPECT_FALSE(unblocker.Fired()) << "the save waited for a reader";
         }
-        ASSERT_EQ(m_boxes.size(), 1u);
-        EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
+        EXPECT_EQ(m_boxes.size(), 1u);
+        if (!m_boxes.empty())
+            EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
         EXPECT_EQ(KindOf(c.node), c.kind);
         EXPECT_TRUE(document->IsModified());
         document->SetModifiedFlag(FALSE);
