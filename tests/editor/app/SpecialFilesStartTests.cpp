@@ -26,18 +26,11 @@ namespace editor::test {
 
 namespace {
 
-std::string CommandOutput(const std::string& command)
+// The command's output without its line end.
+std::string OutputLine(const std::string& command)
 {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, read);
-        ::pclose(pipe);
-    }
-    while (!output.empty() && (output.back() == '\n' || output.back() == ' '))
-        output.pop_back();
-    return output;
+    std::string output = CommandOutput(command);
+    return output.substr(0, output.find('\n'));
 }
 
 // The Editor program started on one file, ended when the object goes.
@@ -70,8 +63,8 @@ public:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline && !Ended()) {
-            const std::string id = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(m_pid) +
-                                                 " 2>/dev/null | head -n 1");
+            const std::string id =
+                OutputLine("xdotool search --onlyvisible --pid " + std::to_string(m_pid) + " 2>/dev/null | head -n 1");
             if (!id.empty())
                 return id;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -147,7 +140,7 @@ TEST_F(SpecialFilesStart, AStartOnAPipeOrADeviceShowsTheFailureAndEnds)
             ADD_FAILURE() << "no window: the program waits";
             continue;
         }
-        EXPECT_EQ(CommandOutput("xdotool getwindowname " + window), "Editor");
+        EXPECT_EQ(OutputLine("xdotool getwindowname " + window), "Editor");
         CommandOutput("xdotool windowfocus --sync " + window + " key Return");
         // With its only file refused, the start ends.
         EXPECT_TRUE(editor.EndsWithin(10));
@@ -175,8 +168,9 @@ TEST_F(SpecialFilesStart, APipeOrADeviceHandedOverIsRefusedAndTheEditorGoesOn)
         }
         EXPECT_FALSE(unblocker.Fired()) << "the running Editor waited for a writer";
         EXPECT_EQ(m_boxes.size(), 1u);
-        if (!m_boxes.empty())
+        if (!m_boxes.empty()) {
             EXPECT_EQ(m_boxes[0], node.path + " is not a regular file.");
+        }
         EXPECT_EQ(documents(), 1u);
         // Left by a start that took the node for a script.
         while (documents() > 1)

@@ -1,7 +1,6 @@
 // A save that is killed half-way leaves its scratch file beside the script;
 // the next save of that script removes it, but never the scratch file of a
 // save still running (in this or another Editor), nor another script's.
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -42,18 +41,6 @@ class KilledSave : public ::testing::Test {
 
 const bool kKilledSave = RegisterChildTest<KilledSave>("InterruptedSaveChild", "KilledSave", __FILE__, __LINE__);
 
-std::set<std::string> Names(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.insert(entry->d_name);
-        ::closedir(dir);
-    }
-    return names;
-}
-
 // The names in `after` that `before` lacks.
 std::set<std::string> Added(const std::set<std::string>& before, const std::set<std::string>& after)
 {
@@ -75,18 +62,18 @@ TEST_F(InterruptedSaveTest, TheNextSaveRemovesOnlyTheLeftoversOfKilledSavesOfIts
     std::set<std::string> leftovers[2];
     const std::string killed[2] = {script, other};
     for (int i = 0; i < 2; ++i) {
-        const std::set<std::string> before = Names(m_folder);
+        const std::set<std::string> before = FolderEntries(m_folder);
         const ChildRunResult run =
             RunTestInChildProcess("InterruptedSaveChild.KilledSave", {{kScriptVariable, killed[i]}});
         EXPECT_EQ(run.exitCode, -1) << run.output;  // it was killed
-        leftovers[i] = Added(before, Names(m_folder));
+        leftovers[i] = Added(before, FolderEntries(m_folder));
         ASSERT_EQ(leftovers[i].size(), 1u) << run.output;
     }
     // A save of the same script that is still writing.
     platform::docview::SafeSaveFile running;
-    std::set<std::string> beforeRunning = Names(m_folder);
+    std::set<std::string> beforeRunning = FolderEntries(m_folder);
     ASSERT_TRUE(running.Open(script.c_str(), nullptr));
-    const std::set<std::string> live = Added(beforeRunning, Names(m_folder));
+    const std::set<std::string> live = Added(beforeRunning, FolderEntries(m_folder));
     ASSERT_EQ(live.size(), 1u);
 
     CEditorDoc* document = Open(script);
@@ -96,10 +83,10 @@ TEST_F(InterruptedSaveTest, TheNextSaveRemovesOnlyTheLeftoversOfKilledSavesOfIts
     EXPECT_EQ(ReadFile(script), "new");
 
     const std::set<std::string> expected = {"script.cpp", "other.cpp", *leftovers[1].begin(), *live.begin()};
-    EXPECT_EQ(Names(m_folder), expected);
+    EXPECT_EQ(FolderEntries(m_folder), expected);
 
     running.Discard();
-    EXPECT_EQ(Names(m_folder), (std::set<std::string>{"script.cpp", "other.cpp", *leftovers[1].begin()}));
+    EXPECT_EQ(FolderEntries(m_folder), (std::set<std::string>{"script.cpp", "other.cpp", *leftovers[1].begin()}));
 }
 
 // Each save's clearing-up runs while the other's scratch file is being made
@@ -132,7 +119,7 @@ TEST_F(InterruptedSaveTest, TwoWritersSavingTheSameScriptAtOnceBothSucceed)
     EXPECT_EQ(failures[1], 0);
     const std::string saved = ReadFile(script);
     EXPECT_TRUE(saved == std::string(2000, 'a') || saved == std::string(2000, 'b'));
-    EXPECT_EQ(Names(m_folder), std::set<std::string>{"script.cpp"});
+    EXPECT_EQ(FolderEntries(m_folder), std::set<std::string>{"script.cpp"});
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST_F(SpecialFilesTest, OpeningAnythingButARegularFileIsRefusedAtOnce)
         EXPECT_EQ(Open(c.path), nullptr);
         EXPECT_FALSE(unblocker.Fired()) << "the open waited for a writer";
         EXPECT_EQ(m_boxes.size(), 1u);
-        if (!m_boxes.empty())
+        if (!m_boxes.empty()) {
             EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
+        }
         EXPECT_EQ(DocumentCount(), 0u);
     }
 }
@@ -114,8 +115,9 @@ TEST_F(SpecialFilesTest, SavingOntoAnythingButARegularFileLeavesIt)
             EXPECT_FALSE(unblocker.Fired()) << "the save waited for a reader";
         }
         EXPECT_EQ(m_boxes.size(), 1u);
-        if (!m_boxes.empty())
+        if (!m_boxes.empty()) {
             EXPECT_EQ(m_boxes[0].text, c.path + " is not a regular file.");
+        }
         EXPECT_EQ(KindOf(c.node), c.kind);
         EXPECT_TRUE(document->IsModified());
         document->SetModifiedFlag(FALSE);
