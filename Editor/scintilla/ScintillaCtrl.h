@@ -20,6 +20,10 @@ public:
     // A byte offset into the text, and a line number.
     using Position = sptr_t;
     using Line = sptr_t;
+    // The longest text the component holds: it counts positions in 32 bits
+    // and needs one byte beyond the text when its room is made at once
+    // (2 147 483 646 bytes load in one allocation; one more do not fit).
+    static constexpr Position kLongestText = 0x7FFFFFFF - 1;
 
     CScintillaCtrl();
     // Destroys the window, then the object.

@@ -1,7 +1,6 @@
 // Loading a file into the control and saving its text, byte for byte, in
 // blocks through one fixed buffer.
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 
 #include <wx/scrolbar.h>
@@ -82,6 +81,10 @@ void CScintillaView::Serialize(CArchive& archive)
 
 void CScintillaView::LoadFromFile(CFile& file)
 {
+    // A file the component cannot hold is refused before any of it is read.
+    const unsigned long long size = file.GetLength();
+    if (size > static_cast<unsigned long long>(CScintillaCtrl::kLongestText))
+        throw CFileException::TooLarge(file.GetFilePath(), size, CScintillaCtrl::kLongestText);
     char buffer[kBlockSize];
     m_scintilla.Cancel();
     // The loaded text must not become an undoable edit.
@@ -95,8 +98,7 @@ void CScintillaView::LoadFromFile(CFile& file)
         // component copies its text (and styles) over and over. One byte
         // more than the file, since the component grows its buffer (by a
         // sixth, copying both) when an insertion would fill the gap exactly.
-        const unsigned long long size = file.GetLength();
-        if (size > 0 && size < static_cast<unsigned long long>(INT32_MAX) - 1)
+        if (size > 0)
             m_scintilla.Allocate(static_cast<CScintillaCtrl::Position>(size + 1));
         for (;;) {
             const UINT count = file.Read(buffer, kBlockSize);

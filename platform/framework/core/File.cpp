@@ -3,17 +3,37 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/os/RegularFile.h"
 
 namespace {
 
 constexpr std::size_t kWriteBuffer = 256 * 1024;
 constexpr std::size_t kReadBuffer = 256 * 1024;
 
+// 2147483647 as "2 147 483 647": long figures are read at a glance.
+std::string GroupedDigits(unsigned long long value)
+{
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, " ");
+    return digits;
+}
+
 }  // namespace
+
+CFileException CFileException::TooLarge(std::string fileName, unsigned long long length, unsigned long long limit)
+{
+    CFileException error(tooLarge, EFBIG, std::move(fileName));
+    error.m_length = length;
+    error.m_limit = limit;
+    return error;
+}
 
 CFileException::Cause CFileException::CauseFromErrno(int error)
 {
@@ -36,6 +56,10 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
     case ENOSPC:
     case EDQUOT:
         return diskFull;
+    case ENXIO:
+        return invalidFile;
+    case EFBIG:
+        return tooLarge;
     default:
         return genericException;
     }
@@ -57,6 +81,13 @@ std::string CFileException::GetErrorMessage() const
         return "The disk is full while accessing " + name + ".";
     case endOfFile:
         return "An attempt was made to access " + name + " past its end.";
+    case invalidFile:
+        return name + " is not a regular file.";
+    case tooLarge:
+        if (m_limit != 0)
+            return name + " is " + GroupedDigits(m_length) + " bytes long; the editor can hold at most " +
+                   GroupedDigits(m_limit) + " bytes.";
+        return name + " is too large.";
     default:
         break;
     }
@@ -73,14 +104,9 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
 {
-    Abort();
-    m_written = m_writebackFrom = m_writebackEvery = 0;
-    m_aheadAt = m_aheadEnd = 0;
     // Only a file that is just read reads ahead: a write must land where
     // the caller's reads have got to.
-    m_readsAhead = (flags & (modeWrite | modeReadWrite)) == 0;
-    m_pending.reserve((flags & (modeWrite | modeReadWrite)) ? kWriteBuffer : 0);
-    m_path = path ? path : "";
+    Reset(path ? path : "", (flags & (modeWrite | modeReadWrite)) == 0);
     int mode = O_RDONLY;
     if (flags & modeReadWrite)
         mode = O_RDWR;
@@ -88,23 +114,31 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error)
         mode = O_WRONLY;
     if (flags & modeCreate)
         mode |= O_CREAT | O_TRUNC;
-    mode |= O_CLOEXEC;
-    const int fd = m_path.empty() ? -1 : ::open(m_path.c_str(), mode, 0666);
-    const int openError = m_path.empty() ? ENOENT : errno;
+    const int fd = platform::os::OpenRegularFile(m_path, mode);
     if (fd < 0) {
+        const int openError = errno;
         if (error)
             *error = CFileException(CFileException::CauseFromErrno(openError), openError, m_path);
         return FALSE;
     }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        if (error)
-            *error = CFileException(CFileException::badPath, EISDIR, m_path);
-        return FALSE;
-    }
     m_fd = fd;
     return TRUE;
+}
+
+void CFile::Attach(int fd, std::string path)
+{
+    Reset(std::move(path), false);
+    m_fd = fd;
+}
+
+void CFile::Reset(std::string path, bool readsAhead)
+{
+    Abort();
+    m_written = m_writebackFrom = m_writebackEvery = 0;
+    m_aheadAt = m_aheadEnd = 0;
+    m_readsAhead = readsAhead;
+    m_pending.reserve(readsAhead ? 0 : kWriteBuffer);
+    m_path = std::move(path);
 }
 
 std::size_t CFile::ReadThrough(char* buffer, std::size_t count)

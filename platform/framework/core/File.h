@@ -10,16 +10,30 @@
 
 class CFileException {
 public:
-    enum Cause { none, genericException, fileNotFound, badPath, accessDenied, sharingViolation, diskFull, endOfFile };
+    enum Cause {
+        none,
+        genericException,
+        fileNotFound,
+        badPath,
+        accessDenied,
+        sharingViolation,
+        diskFull,
+        endOfFile,
+        invalidFile,  // a pipe, socket, device or kernel-made file, not a regular file
+        tooLarge,     // longer than the reader can hold: m_length and m_limit say how much
+    };
 
     CFileException(Cause cause, int osError, std::string fileName)
         : m_cause(cause), m_osError(osError), m_fileName(std::move(fileName))
     {
     }
+    static CFileException TooLarge(std::string fileName, unsigned long long length, unsigned long long limit);
 
     Cause m_cause;
     int m_osError;
     std::string m_fileName;
+    unsigned long long m_length = 0;
+    unsigned long long m_limit = 0;
 
     // A sentence for the user that names the file and the reason.
     std::string GetErrorMessage() const;
@@ -43,8 +57,12 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // FALSE with error filled when the file cannot be opened.
+    // FALSE with error filled when the file cannot be opened. Only a regular
+    // file opens (invalidFile otherwise), and opening never waits for
+    // another program, as a pipe's would.
     BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
+    // Takes over fd, a regular file open for writing, under the name path.
+    void Attach(int fd, std::string path);
     // Reads up to count bytes (fewer only at the end of the file); 0 at the
     // end. A file opened only for reading is read in large parts, so that
     // small blocks do not cost a system call each. Throws on failure.
@@ -67,6 +85,7 @@ public:
     unsigned long long GetLength() const;
 
 private:
+    void Reset(std::string path, bool readsAhead);
     void Throw(int error) const;
     void WriteThrough(const char* bytes, std::size_t count);
     std::size_t ReadThrough(char* bytes, std::size_t count);

@@ -85,7 +85,9 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
     document->SetDocumentName(GetDocumentName());
     const bool ready = isNew ? document->OnNewDocument() : document->OnOpenDocument(file);
     if (!ready) {
-        // Deleting the last view deletes the document as well.
+        // Nothing of it is the user's: closing must not offer to save what a
+        // failed load left. Deleting the last view deletes the document too.
+        document->Modify(false);
         document->DeleteAllViews();
         return nullptr;
     }

@@ -1,7 +1,10 @@
-// Writing a document without risking the old file: the bytes go into a new
-// file beside the target, which replaces the target only once everything has
-// been written. A target that may not be written is refused, as writing it in
-// place would be.
+// Writing a document without risking the old file: the bytes go into a
+// scratch file beside the target, which replaces the target only once
+// everything has been written. A target that may not be written, or is no
+// regular file, is refused. Where the target itself must keep its inode
+// (several names, an owner or attributes a new file cannot take, a folder
+// that takes no new file), it is rewritten in place from the scratch, only
+// once room for all of the new bytes has been reserved.
 #pragma once
 
 #include <string>
@@ -14,6 +17,8 @@ class SafeSaveFile {
 public:
     SafeSaveFile() = default;
     ~SafeSaveFile();
+    SafeSaveFile(const SafeSaveFile&) = delete;
+    SafeSaveFile& operator=(const SafeSaveFile&) = delete;
 
     // FALSE with error filled when the target may not be written or no file
     // can be created for it.
@@ -26,9 +31,13 @@ public:
     void Discard();
 
 private:
-    CFile m_file;
+    void CloseDescriptors();
+
+    CFile m_file;  // writes into the scratch
     std::string m_target;
-    std::string m_temporary;  // empty when writing the target in place
+    std::string m_scratchPath;  // empty when the scratch is kept in memory
+    int m_scratch = -1;         // the scratch (its lock, when it is a file beside the target)
+    int m_inPlaceTarget = -1;   // the target, opened at once when no scratch could be made beside it
 };
 
 }  // namespace platform::docview

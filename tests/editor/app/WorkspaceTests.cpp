@@ -2,6 +2,7 @@
 // frame really closes, the auto-hidden output pane and the window's place
 // restored at the next start, the program icon on the window.
 #include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/ChildRun.h"
 
 #include <cstdio>
 
@@ -24,18 +25,6 @@ void TypeIntoActiveScript(CMainFrame* frame, const std::string& text)
     wxStyledTextCtrl* control = StartedEditor::ActiveScript();
     ASSERT_NE(control, nullptr);
     control->AddText(wxString::FromUTF8(text));
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, read);
-        ::pclose(pipe);
-    }
-    return output;
 }
 
 TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)

@@ -1,8 +1,6 @@
 // Saving keeps the file the user knows: its inode when it has other names,
 // its mode, owner and extended attributes; and a save that fails for want
 // of room leaves the old file as it was, with no scratch file beside it.
-#include <dirent.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -10,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/support/EditorFixture.h"
+#include "tests/editor/support/SpecialFiles.h"
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 
@@ -29,10 +29,7 @@ protected:
     void TearDown() override
     {
         CloseAll();
-        if (!m_mount.empty()) {
-            ::umount2(m_mount.c_str(), MNT_DETACH);
-            ::rmdir(m_mount.c_str());
-        }
+        m_disk.reset();
         EditorFixture::TearDown();
     }
 
@@ -56,34 +53,15 @@ protected:
         return status;
     }
 
-    static std::vector<std::string> Names(const std::string& folder)
-    {
-        std::vector<std::string> names;
-        if (DIR* dir = ::opendir(folder.c_str())) {
-            while (dirent* entry = ::readdir(dir))
-                if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                    names.push_back(entry->d_name);
-            ::closedir(dir);
-        }
-        return names;
-    }
-
     // A file system of `bytes` bytes of its own; empty when none can be
     // mounted here (mounting takes root).
     std::string SmallDisk(const std::string& bytes)
     {
-        const std::string folder = PathFor("small-disk");
-        if (::mkdir(folder.c_str(), 0700) != 0)
-            return {};
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + bytes).c_str()) != 0) {
-            ::rmdir(folder.c_str());
-            return {};
-        }
-        m_mount = folder;
-        return folder;
+        m_disk = std::make_unique<PrivateDisk>(PathFor("small-disk"), bytes);
+        return m_disk->Mounted() ? m_disk->Folder() : std::string();
     }
 
-    std::string m_mount;
+    std::unique_ptr<PrivateDisk> m_disk;
 };
 
 TEST_F(SaveIdentityTest, AHardLinkedScriptKeepsItsInodeAndEveryName)
@@ -98,7 +76,7 @@ TEST_F(SaveIdentityTest, AHardLinkedScriptKeepsItsInodeAndEveryName)
     EXPECT_EQ(Status(path).st_ino, inode);
     EXPECT_EQ(Status(path).st_nlink, 2u);
     EXPECT_EQ(ReadFile(other), "new text\r\n");
-    EXPECT_EQ(Names(m_folder).size(), 2u) << "no scratch file left";
+    EXPECT_EQ(FolderEntries(m_folder).size(), 2u) << "no scratch file left";
 
     // Shorter than before: nothing of the old bytes stays at the end.
     ASSERT_TRUE(EditAndSave(path, "n"));
@@ -127,7 +105,7 @@ TEST_F(SaveIdentityTest, ASingleNamedScriptKeepsItsModeOwnerAndAttributes)
         EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 4);
         EXPECT_EQ(std::string(value), "kept");
     }
-    EXPECT_EQ(Names(m_folder).size(), 1u);
+    EXPECT_EQ(FolderEntries(m_folder).size(), 1u);
 }
 
 // No room for the new bytes: the save fails and says so, the old file keeps
@@ -165,7 +143,7 @@ TEST_F(SaveIdentityTest, AFullDiskLeavesTheOldFile)
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_NE(m_boxes[0].text.find("disk is full"), std::string::npos) << m_boxes[0].text;
         EXPECT_EQ(ReadFile(c.path), before);
-        EXPECT_EQ(Names(disk).size(), 3u) << "no scratch file left";
+        EXPECT_EQ(FolderEntries(disk).size(), 3u) << "no scratch file left";
         document->SetModifiedFlag(FALSE);
         CloseAll();
     }
@@ -202,7 +180,7 @@ TEST_F(SaveIdentityTest, ReplacedVersionsGiveTheirRoomBack)
     while (freeBytes() < freeWithOneVersion && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(freeBytes(), freeWithOneVersion);
-    EXPECT_EQ(Names(disk).size(), 1u);
+    EXPECT_EQ(FolderEntries(disk).size(), 1u);
 }
 
 }  // namespace

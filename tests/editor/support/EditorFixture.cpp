@@ -137,6 +137,15 @@ std::string EditorFixture::PathFor(const std::string& name) const
     return m_folder + "/" + name;
 }
 
+std::set<std::string> EditorFixture::FolderEntries(const std::string& folder)
+{
+    std::set<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 std::string EditorFixture::WriteFile(const std::string& name, const std::string& bytes) const
 {
     const std::string path = PathFor(name);

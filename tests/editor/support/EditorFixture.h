@@ -3,6 +3,7 @@
 // recorded instead of shown.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ protected:
     std::string PathFor(const std::string& name) const;
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
     static std::string ReadFile(const std::string& path);
+    // The names in a folder, without "." and "..".
+    static std::set<std::string> FolderEntries(const std::string& folder);
     // The script fixtures of the tests.
     static std::string FixturePath(const std::string& name);
 
