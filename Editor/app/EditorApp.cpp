@@ -92,10 +92,16 @@ bool CEditorApp::InitInstance()
     editor::app::RegisterShellFileTypes(*this, true);
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo))
-        return false;
+    // A start that fails ends the program, unless files were handed over
+    // while it ran: they are shown instead of going with it.
+    if (!ProcessShellCommand(cmdInfo)) {
+        editor::app::StopTakingHandOvers();
+        if (!editor::app::GoOnForHandOvers(*this, false))
+            return false;
+    }
     mainFrame->Show(true);
     mainFrame->Update();
+    editor::app::OpenHandedOverFiles();
     return true;
 }
 
@@ -103,6 +109,16 @@ void CEditorApp::PreLoadState()
 {
     std::string name = platform::app::FindString(IDS_EDIT_MENU).value_or(std::string());
     GetContextMenuManager()->AddMenu(name, IDR_POPUP_EDIT);
+}
+
+void CEditorApp::BeginEnding()
+{
+    editor::app::StopTakingHandOvers();
+}
+
+bool CEditorApp::GoOnInsteadOfEnding(bool documentsClosed)
+{
+    return editor::app::GoOnForHandOvers(*this, !documentsClosed);
 }
 
 void CEditorApp::LoadCustomState() {}

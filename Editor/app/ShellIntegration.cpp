@@ -1,5 +1,6 @@
 #include "Editor/app/ShellIntegration.h"
 
+#include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
@@ -56,6 +57,31 @@ void EnableShellOpen(CWinAppEx& app)
                 app.m_pMainWnd->Raise();
         },
         kInstanceName);
+}
+
+void OpenHandedOverFiles()
+{
+    platform::shell::DeliverHandOvers();
+}
+
+void StopTakingHandOvers()
+{
+    platform::shell::StopAcceptingHandOvers();
+}
+
+bool GoOnForHandOvers(CWinAppEx& app, bool wanted)
+{
+    const std::vector<std::string> accepted = platform::shell::TakeWaitingHandOvers();
+    if (!wanted && accepted.empty())
+        return false;
+    OpenAll(app, accepted);
+    if (!wanted && (!app.GetDocManager() || app.GetDocManager()->GetDocumentsVector().empty()))
+        return false;  // none of them could be opened: each said so
+    platform::shell::ResumeAcceptingHandOvers();
+    platform::shell::DeliverHandOvers();
+    if (app.m_pMainWnd && !accepted.empty())
+        app.m_pMainWnd->Raise();
+    return true;
 }
 
 bool HandOverToRunningEditor(const std::vector<std::string>& paths)

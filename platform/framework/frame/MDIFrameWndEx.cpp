@@ -574,12 +574,20 @@ void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     // The documents are asked first: a Cancel at a save question keeps the
-    // frame, and the workspace is stored only when it really closes.
-    if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!event.CanVeto())) {
+    // frame (as may the application, for files that reached it meanwhile),
+    // and the workspace is stored only when it really closes.
+    CWinAppEx* app = CWinAppEx::GetApp();
+    if (app)
+        app->BeginEnding();
+    wxDocManager* manager = GetDocumentManager();
+    const bool closed = !manager || manager->CloseDocuments(!event.CanVeto());
+    if ((app ? app->GoOnInsteadOfEnding(closed) : !closed) && event.CanVeto()) {
         event.Veto();
         return;
     }
-    if (CWinAppEx* app = CWinAppEx::GetApp(); app && !m_stateSaved) {
+    if (manager)
+        manager->Clear(true);
+    if (app && !m_stateSaved) {
         app->SaveState(this);
         m_stateSaved = true;
     }

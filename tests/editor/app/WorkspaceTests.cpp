@@ -9,6 +9,7 @@
 #include <wx/stc/stc.h>
 
 #include "Editor/resources/resource.h"
+#include "tests/editor/support/ChildRun.h"
 #include "platform/shell/FileTypeRegistration.h"
 
 namespace editor::test {
@@ -24,18 +25,6 @@ void TypeIntoActiveScript(CMainFrame* frame, const std::string& text)
     wxStyledTextCtrl* control = StartedEditor::ActiveScript();
     ASSERT_NE(control, nullptr);
     control->AddText(wxString::FromUTF8(text));
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, read);
-        ::pclose(pipe);
-    }
-    return output;
 }
 
 TEST_F(Workspace, IsSavedWhenTheFrameClosesAfterACancelledExit)

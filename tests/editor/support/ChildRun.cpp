@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +79,18 @@ std::string ThisProgramPath()
 std::string ThisProgramFolder()
 {
     return EnsureTrailingSeparator(RemoveLastComponent(ThisProgramPath()));
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, read);
+        ::pclose(pipe);
+    }
+    return output;
 }
 
 std::string PlaceFileInFolder(const std::string& file, const std::string& folder)

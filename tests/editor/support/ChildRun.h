@@ -47,6 +47,9 @@ ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map
 ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment);
 
+// What `command` (run by the shell) writes on its standard output.
+std::string CommandOutput(const std::string& command);
+
 // Places a hard link (or else a copy) of `file` into `folder` under its own
 // name; gives the new path, or an empty text when neither could be made.
 std::string PlaceFileInFolder(const std::string& file, const std::string& folder);
