@@ -31,9 +31,11 @@ void CRecentFileList::ReadList(const CProfileStore& store)
 
 void CRecentFileList::WriteList(CProfileStore& store) const
 {
-    store.DeleteSection(m_section);
+    // In one change of the file: a reader (or a crash) never meets half a list.
+    CProfileStore::Entries entries;
     for (size_t i = 0; i < GetCount(); ++i)
-        store.WriteString(m_section, EntryName(i), GetHistoryFile(i).utf8_string());
+        entries.emplace_back(EntryName(i), GetHistoryFile(i).utf8_string());
+    store.ReplaceSection(m_section, entries);
 }
 
 std::vector<std::string> CRecentFileList::GetFiles() const

@@ -158,6 +158,9 @@ int CWinAppEx::ExitInstance()
 {
     if (m_pRecentFileList && m_profile)
         m_pRecentFileList->WriteList(*m_profile);
+    // What waited for another program's lock gets one more (bounded) wait.
+    if (m_profile && m_profile->HasWaitingChanges())
+        m_profile->StoreWaitingChanges();
     return 0;
 }
 
@@ -264,9 +267,11 @@ bool CWinAppEx::SaveState(CMDIFrameWndEx* frame)
 {
     if (!frame)
         return false;
+    // The workspace is stored as a whole, in one change of the settings.
+    CProfileStore::CBatch batch(GetProfile());
     frame->SaveWorkspaceState(*this);
     SaveCustomState();
-    return GetProfile().IsWritable();
+    return batch.Commit() && GetProfile().IsWritable();
 }
 
 // ---------------------------------------------------------------- managers
