@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/os/Environment.h"
+
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
@@ -114,11 +116,7 @@ namespace platform::app {
 
 std::string UserConfigFolder()
 {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
+    return platform::os::UserConfigHome();
 }
 
 }  // namespace platform::app
@@ -286,6 +284,8 @@ bool CProfileStore::Store(bool waitForLock)
 {
     if (m_waiting.empty())
         return true;
+    if (m_path.empty())
+        return false;  // no folder to keep settings in: they last for this run
     MakeFolders(ParentFolder(m_path));
     CSettingsLock lock(m_path, waitForLock ? kLockWait : std::chrono::milliseconds(0));
     if (!lock.IsHeld()) {

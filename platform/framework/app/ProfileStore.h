@@ -108,7 +108,7 @@ private:
 namespace platform::app {
 
 // Folder of the per-user settings: $XDG_CONFIG_HOME when it is an absolute
-// path, otherwise $HOME/.config.
+// path, otherwise <home>/.config; empty when the user has no home folder.
 std::string UserConfigFolder();
 
 }  // namespace platform::app

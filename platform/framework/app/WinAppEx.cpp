@@ -175,6 +175,8 @@ void CWinAppEx::SetRegistryKey(const std::string& key)
 std::string CWinAppEx::GetProfilePath() const
 {
     std::string folder = platform::app::UserConfigFolder();
+    if (folder.empty())
+        return {};
     std::string app =
         m_appName.empty() ? platform::app::FindString(AFX_IDS_APP_TITLE).value_or("Application") : m_appName;
     if (!m_registryKey.empty())
