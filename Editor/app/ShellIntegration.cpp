@@ -10,6 +10,7 @@
 #include "platform/os/ModulePath.h"
 #include "Editor/scintilla/ScintillaWindowClass.h"
 #include "platform/shell/FileDropTarget.h"
+#include "platform/shell/FileUri.h"
 #include "platform/shell/FileTypeRegistration.h"
 #include "platform/shell/ShellOpen.h"
 #include "platform/shell/SingleInstance.h"
@@ -21,10 +22,11 @@ namespace {
 // The running Editors share one hand-over socket under this name.
 const std::string kInstanceName = "Editor";
 
+// Dropped and handed-over names may be file:// addresses.
 void OpenAll(CWinAppEx& app, const std::vector<std::string>& paths)
 {
     for (const auto& path : paths)
-        app.OpenDocumentFile(path);
+        app.OpenDocumentFile(platform::shell::PathFromFileUri(path));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Several files named at start (the desktop passes every selected file):
 // each opens, in order, in this start and through the hand-over of a later
-// start of the real program to this running one; and a later start while
-// this one ends loses no file.
+// start of the real program to this running one, also as file:// addresses;
+// and a later start while this one ends loses no file.
 #include "tests/editor/app/StartedEditor.h"
 
+#include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <future>
 
+#include <wx/dnd.h>
 #include <wx/docview.h>
 
 #include "tests/editor/support/ChildRun.h"
 #include "Editor/resources/resource.h"
+#include "platform/shell/FileUri.h"
 #include "platform/shell/SingleInstance.h"
 
 namespace editor::test {
@@ -23,6 +27,22 @@ std::vector<std::string> DocumentTitles()
     for (wxDocument* document : wxDocManager::GetDocumentManager()->GetDocumentsVector())
         titles.push_back(document->GetUserReadableName().utf8_string());
     return titles;
+}
+
+// A file:// address of `path`, every byte but letters, digits and "/-._~" escaped.
+std::string FileAddress(const std::string& host, const std::string& path)
+{
+    std::string address = "file://" + host;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::string("/-._~").find(static_cast<char>(c)) != std::string::npos) {
+            address += static_cast<char>(c);
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", c);
+            address += escape;
+        }
+    }
+    return address;
 }
 
 class CommandLineFiles : public StartedEditor {
@@ -69,6 +89,32 @@ TEST_F(CommandLineFiles, ALaterStartHandsOverEveryFileInOrder)
         wxMilliSleep(10);
     }
     EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"Unnamed1", "Two.cpp", "One.cpp", "Three.cpp"}));
+}
+
+TEST_F(CommandLineFiles, FileAddressesOpenFromTheCommandLineTheHandOverAndADrop)
+{
+    const std::string spaced = WriteFile("With space \xC3\xA9.cpp", "// spaced\n");
+    ASSERT_TRUE(Start({FileAddress("", m_files[0]), FileAddress("localhost", spaced)}));
+    EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"One.cpp", "With space \xC3\xA9.cpp"}));
+
+    const ChildRunResult later = RunProgram(ThisProgramFolder() + "Editor", {FileAddress("LocalHost", m_files[1])}, {});
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+    for (int i = 0; i < 300 && DocumentTitles().size() < 3; ++i) {
+        Pump(1);
+        wxMilliSleep(10);
+    }
+    auto* drop = dynamic_cast<wxFileDropTarget*>(Frame()->GetDropTarget());
+    ASSERT_NE(drop, nullptr);
+    wxArrayString dropped;
+    dropped.Add(wxString::FromUTF8(FileAddress("", m_files[2])));
+    EXPECT_TRUE(drop->OnDropFiles(0, 0, dropped));
+    EXPECT_EQ(DocumentTitles(),
+              (std::vector<std::string>{"One.cpp", "With space \xC3\xA9.cpp", "Two.cpp", "Three.cpp"}));
+
+    // Another machine's file is no local file: it is reported, not opened.
+    m_boxes.clear();
+    EXPECT_EQ(theApp.OpenDocumentFile(platform::shell::PathFromFileUri(FileAddress("elsewhere", m_files[0]))), nullptr);
+    EXPECT_EQ(m_boxes.size(), 1u);
 }
 
 TEST_F(CommandLineFiles, AFileHandedOverWhileTheStartFailsIsShownInsteadOfGoingWithIt)
