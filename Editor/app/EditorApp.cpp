@@ -8,6 +8,7 @@
 #include "Editor/app/StartupOrder.h"
 #include "Editor/app/DocumentTemplate.h"
 #include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/app/Resources.h"
 #include "Editor/app/ShellIntegration.h"
 #include "Editor/mainframe/MainFrame.h"
@@ -144,7 +145,7 @@ bool CEditorApp::PromptOpenInSamples(std::string& path)
     wxFileDialog dialog(nullptr, "Open", wxString::FromUTF8(folder), wxEmptyString,
                         "C++ Files (*.cpp)|*.cpp|All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     int answer = dialog.ShowModal();
-    path = dialog.GetPath().utf8_string();
+    path = platform::core::BytesFromText(dialog.GetPath());
     return answer == wxID_OK;
 }
 

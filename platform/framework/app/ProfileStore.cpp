@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/framework/core/ExactText.h"
 #include "platform/os/Environment.h"
 
 #include <wx/fileconf.h>
@@ -210,13 +211,14 @@ std::string CProfileStore::GetString(const std::string& section, const std::stri
     wxString text;
     if (!m_config->Read(wxString::FromUTF8(Key(section, entry)), &text))
         return defaultValue;
-    return text.utf8_string();
+    return platform::core::BytesFromText(text);
 }
 
 bool CProfileStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)
 {
     const wxString key = wxString::FromUTF8(Key(section, entry));
-    const wxString text = wxString::FromUTF8(value);
+    // Bytes that are no UTF-8 (file names) are kept as what stands for them.
+    const wxString text = platform::core::TextFromBytes(value);
     return Change([key, text](wxFileConfig& config) { config.Write(key, text); });
 }
 
@@ -243,7 +245,7 @@ bool CProfileStore::ReplaceSection(const std::string& section, const Entries& en
     const wxString group = wxString::FromUTF8("/" + section);
     std::vector<std::pair<wxString, wxString>> values;
     for (const auto& [entry, value] : entries)
-        values.emplace_back(wxString::FromUTF8(Key(section, entry)), wxString::FromUTF8(value));
+        values.emplace_back(wxString::FromUTF8(Key(section, entry)), platform::core::TextFromBytes(value));
     return Change([group, values](wxFileConfig& config) {
         config.DeleteGroup(group);
         for (const auto& [key, text] : values)
