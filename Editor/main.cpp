@@ -7,6 +7,7 @@
 #include <wx/init.h>
 
 #include "Editor/app/EditorApp.h"
+#include "platform/framework/app/ProgramArguments.h"
 
 int main(int argc, char** argv)
 {
@@ -15,7 +16,10 @@ int main(int argc, char** argv)
     // its per-line arrays a sixth at a time, and every fresh mapping faults
     // its pages in one by one (a sixth of loading a 50 MB script).
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    if (!wxEntryStart(argc, argv)) {
+    // The toolkit drops arguments it cannot convert to characters (file
+    // names that are no UTF-8); the application takes their bytes from here.
+    std::vector<char*> arguments = platform::app::ToolkitArguments(argc, argv);
+    if (!wxEntryStart(argc, arguments.data())) {
         wxApp::SetInstance(nullptr);
         return 1;
     }

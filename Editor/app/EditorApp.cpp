@@ -8,6 +8,7 @@
 #include "Editor/app/StartupOrder.h"
 #include "Editor/app/DocumentTemplate.h"
 #include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/app/Resources.h"
 #include "Editor/app/ShellIntegration.h"
 #include "Editor/mainframe/MainFrame.h"
@@ -92,10 +93,16 @@ bool CEditorApp::InitInstance()
     editor::app::RegisterShellFileTypes(*this, true);
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo))
-        return false;
+    // A start that fails ends the program, unless files were handed over
+    // while it ran: they are shown instead of going with it.
+    if (!ProcessShellCommand(cmdInfo)) {
+        editor::app::StopTakingHandOvers();
+        if (!editor::app::GoOnForHandOvers(*this, false))
+            return false;
+    }
     mainFrame->Show(true);
     mainFrame->Update();
+    editor::app::OpenHandedOverFiles();
     return true;
 }
 
@@ -103,6 +110,16 @@ void CEditorApp::PreLoadState()
 {
     std::string name = platform::app::FindString(IDS_EDIT_MENU).value_or(std::string());
     GetContextMenuManager()->AddMenu(name, IDR_POPUP_EDIT);
+}
+
+void CEditorApp::BeginEnding()
+{
+    editor::app::StopTakingHandOvers();
+}
+
+bool CEditorApp::GoOnInsteadOfEnding(bool documentsClosed)
+{
+    return editor::app::GoOnForHandOvers(*this, !documentsClosed);
 }
 
 void CEditorApp::LoadCustomState() {}
@@ -128,7 +145,7 @@ bool CEditorApp::PromptOpenInSamples(std::string& path)
     wxFileDialog dialog(nullptr, "Open", wxString::FromUTF8(folder), wxEmptyString,
                         "C++ Files (*.cpp)|*.cpp|All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     int answer = dialog.ShowModal();
-    path = dialog.GetPath().utf8_string();
+    path = platform::core::BytesFromText(dialog.GetPath());
     return answer == wxID_OK;
 }
 

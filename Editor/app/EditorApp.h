@@ -13,6 +13,10 @@ public:
 
     bool InitInstance() override;
     void PreLoadState() override;
+    // Later starts hand no files to an Editor that is ending; files that
+    // reached it meanwhile keep it open.
+    void BeginEnding() override;
+    bool GoOnInsteadOfEnding(bool documentsClosed) override;
     void LoadCustomState() override;
     void SaveCustomState() override;
 

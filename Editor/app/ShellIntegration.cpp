@@ -1,5 +1,6 @@
 #include "Editor/app/ShellIntegration.h"
 
+#include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/stc/stc.h>
 
@@ -9,6 +10,7 @@
 #include "platform/os/ModulePath.h"
 #include "Editor/scintilla/ScintillaWindowClass.h"
 #include "platform/shell/FileDropTarget.h"
+#include "platform/shell/FileUri.h"
 #include "platform/shell/FileTypeRegistration.h"
 #include "platform/shell/ShellOpen.h"
 #include "platform/shell/SingleInstance.h"
@@ -20,10 +22,11 @@ namespace {
 // The running Editors share one hand-over socket under this name.
 const std::string kInstanceName = "Editor";
 
+// Dropped and handed-over names may be file:// addresses.
 void OpenAll(CWinAppEx& app, const std::vector<std::string>& paths)
 {
     for (const auto& path : paths)
-        app.OpenDocumentFile(path);
+        app.OpenDocumentFile(platform::shell::PathFromFileUri(path));
 }
 
 }  // namespace
@@ -56,6 +59,31 @@ void EnableShellOpen(CWinAppEx& app)
                 app.m_pMainWnd->Raise();
         },
         kInstanceName);
+}
+
+void OpenHandedOverFiles()
+{
+    platform::shell::DeliverHandOvers();
+}
+
+void StopTakingHandOvers()
+{
+    platform::shell::StopAcceptingHandOvers();
+}
+
+bool GoOnForHandOvers(CWinAppEx& app, bool wanted)
+{
+    const std::vector<std::string> accepted = platform::shell::TakeWaitingHandOvers();
+    if (!wanted && accepted.empty())
+        return false;
+    OpenAll(app, accepted);
+    if (!wanted && (!app.GetDocManager() || app.GetDocManager()->GetDocumentsVector().empty()))
+        return false;  // none of them could be opened: each said so
+    platform::shell::ResumeAcceptingHandOvers();
+    platform::shell::DeliverHandOvers();
+    if (app.m_pMainWnd && !accepted.empty())
+        app.m_pMainWnd->Raise();
+    return true;
 }
 
 bool HandOverToRunningEditor(const std::vector<std::string>& paths)

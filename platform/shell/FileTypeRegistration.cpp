@@ -2,6 +2,7 @@
 
 #include "platform/shell/DesktopEntry.h"
 #include "platform/shell/DetachedProcess.h"
+#include "platform/os/Environment.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,10 +82,7 @@ bool WriteFileIfChanged(const std::string& path, const std::string& text, bool* 
 
 std::string DataHome()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return data;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "") + "/.local/share";
+    return platform::os::UserDataHome();
 }
 
 std::string MimeTypeOf(const ShellFileType& type)
@@ -161,7 +159,7 @@ std::string MimePackageText(const ShellFileType& type)
 bool RegisterShellFileTypes(const ShellFileType& type, bool withPrintCommands, const std::string& dataHome,
                             RegisteredFiles* written)
 {
-    if (type.fileTypeId.empty() || type.extension.size() < 2 || type.extension[0] != '.')
+    if (type.fileTypeId.empty() || type.extension.size() < 2 || type.extension[0] != '.' || dataHome.empty())
         return false;
     const std::string entry = DesktopEntryText(type, withPrintCommands);
     if (entry.empty())

@@ -24,7 +24,8 @@ struct RegisteredFiles {
     bool mimeCacheRebuilt = false;
 };
 
-// $XDG_DATA_HOME, or ~/.local/share when it is unset or not absolute.
+// $XDG_DATA_HOME, or <home>/.local/share when it is unset or not absolute;
+// empty when the user has no home folder (nothing is registered then).
 std::string DataHome();
 
 // "text/x-cpp-document" for "CPP.Document".

@@ -1,5 +1,7 @@
 #include "platform/shell/InstanceSocket.h"
 
+#include "platform/os/Environment.h"
+
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,14 +24,6 @@ bool MakePrivateFolder(const std::string& path)
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
     return (st.st_mode & 077) == 0 || ::chmod(path.c_str(), 0700) == 0;
-}
-
-std::string ConfigHome()
-{
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return config;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
 }
 
 std::string ShortHash(const std::string& text)
@@ -80,7 +74,7 @@ std::string DefaultInstanceSocketPath(const std::string& programName)
     if (!MakePrivateFolder(folder))
         return {};
     const std::string path =
-        folder + "/" + programName + "-" + ShortHash(ConfigHome() + '\n' + DisplayName()) + ".sock";
+        folder + "/" + programName + "-" + ShortHash(platform::os::UserConfigHome() + '\n' + DisplayName()) + ".sock";
     if (path.size() >= sizeof(sockaddr_un::sun_path))
         return {};
     return path;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/shell/FileUri.h"
+
 namespace {
 
 std::string Lower(std::string text)
@@ -14,8 +16,12 @@ std::string Lower(std::string text)
 
 }  // namespace
 
-void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
+void CCommandLineInfo::Parse(const std::vector<std::string>& givenArguments)
 {
+    // A desktop may name the files as file:// addresses.
+    std::vector<std::string> arguments;
+    for (const auto& argument : givenArguments)
+        arguments.push_back(platform::shell::PathFromFileUri(argument));
     std::vector<std::string> parameters;  // what follows a print-to switch
     bool collectingPrintTo = false;
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -1,11 +1,17 @@
 #include "platform/framework/app/ProfileStore.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/framework/core/ExactText.h"
+#include "platform/os/Environment.h"
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -70,20 +76,26 @@ wxFileConfig* EmptyConfig()
     return new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0);
 }
 
-// An exclusive advisory lock on "<file>.lock" for the life of the object.
+// How long a write waits for another program to let go of the lock.
+constexpr std::chrono::milliseconds kLockWait{3000};
+
+// An exclusive advisory lock on "<file>.lock" for the life of the object,
+// waited for `wait` at most.
 class CSettingsLock {
 public:
-    explicit CSettingsLock(const std::string& settingsPath)
+    CSettingsLock(const std::string& settingsPath, std::chrono::milliseconds wait)
     {
         m_fd = ::open((settingsPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return;
-        while (::flock(m_fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
                 ::close(m_fd);
                 m_fd = -1;
                 return;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     ~CSettingsLock()
@@ -105,11 +117,7 @@ namespace platform::app {
 
 std::string UserConfigFolder()
 {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
+    return platform::os::UserConfigHome();
 }
 
 }  // namespace platform::app
@@ -153,6 +161,9 @@ void CProfileStore::ReadFile() const
     m_protectedFromWrites = m_version.exists && ::access(m_path.c_str(), R_OK) != 0;
     if (m_protectedFromWrites || !m_version.exists) {
         m_config.reset(EmptyConfig());
+        if (!m_protectedFromWrites)
+            for (const auto& change : m_waiting)
+                change(*m_config);
         return;
     }
     std::ifstream file(m_path, std::ios::binary);
@@ -166,6 +177,8 @@ void CProfileStore::ReadFile() const
     }
     wxStringInputStream input(wxString::FromUTF8(WellFormedLines(content.str())));
     m_config = std::make_unique<wxFileConfig>(input);
+    for (const auto& change : m_waiting)
+        change(*m_config);
 }
 
 std::string CProfileStore::Key(const std::string& section, const std::string& entry)
@@ -198,14 +211,15 @@ std::string CProfileStore::GetString(const std::string& section, const std::stri
     wxString text;
     if (!m_config->Read(wxString::FromUTF8(Key(section, entry)), &text))
         return defaultValue;
-    return text.utf8_string();
+    return platform::core::BytesFromText(text);
 }
 
 bool CProfileStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)
 {
     const wxString key = wxString::FromUTF8(Key(section, entry));
-    const wxString text = wxString::FromUTF8(value);
-    return Change([&](wxFileConfig& config) { return config.Write(key, text); });
+    // Bytes that are no UTF-8 (file names) are kept as what stands for them.
+    const wxString text = platform::core::TextFromBytes(value);
+    return Change([key, text](wxFileConfig& config) { config.Write(key, text); });
 }
 
 bool CProfileStore::HasEntry(const std::string& section, const std::string& entry) const
@@ -217,18 +231,25 @@ bool CProfileStore::HasEntry(const std::string& section, const std::string& entr
 bool CProfileStore::DeleteEntry(const std::string& section, const std::string& entry)
 {
     const wxString key = wxString::FromUTF8(Key(section, entry));
-    return Change([&](wxFileConfig& config) {
-        config.DeleteEntry(key, false);
-        return true;
-    });
+    return Change([key](wxFileConfig& config) { config.DeleteEntry(key, false); });
 }
 
 bool CProfileStore::DeleteSection(const std::string& section)
 {
     const wxString group = wxString::FromUTF8("/" + section);
-    return Change([&](wxFileConfig& config) {
+    return Change([group](wxFileConfig& config) { config.DeleteGroup(group); });
+}
+
+bool CProfileStore::ReplaceSection(const std::string& section, const Entries& entries)
+{
+    const wxString group = wxString::FromUTF8("/" + section);
+    std::vector<std::pair<wxString, wxString>> values;
+    for (const auto& [entry, value] : entries)
+        values.emplace_back(wxString::FromUTF8(Key(section, entry)), platform::core::TextFromBytes(value));
+    return Change([group, values](wxFileConfig& config) {
         config.DeleteGroup(group);
-        return true;
+        for (const auto& [key, text] : values)
+            config.Write(key, text);
     });
 }
 
@@ -246,19 +267,74 @@ std::vector<std::string> CProfileStore::GetEntryNames(const std::string& section
     return names;
 }
 
-bool CProfileStore::Change(const std::function<bool(wxFileConfig&)>& change)
+bool CProfileStore::Change(ChangeFunction change)
 {
-    MakeFolders(ParentFolder(m_path));
-    CSettingsLock lock(m_path);
-    if (!lock.IsHeld())
-        return false;
-    // What another process stored since our last look is the base of the change.
-    ReadFile();
+    Refresh();
     if (m_protectedFromWrites)
         return false;
-    if (!change(*m_config))
+    // Reads see the change at once, stored or not.
+    change(*m_config);
+    m_waiting.push_back(std::move(change));
+    if (m_batches > 0)
+        return true;
+    // After a refused lock the window must not wait again at every write:
+    // later writes only try, until one gets it.
+    return Store(!m_lockRefused);
+}
+
+bool CProfileStore::Store(bool waitForLock)
+{
+    if (m_waiting.empty())
+        return true;
+    if (m_path.empty())
+        return false;  // no folder to keep settings in: they last for this run
+    MakeFolders(ParentFolder(m_path));
+    CSettingsLock lock(m_path, waitForLock ? kLockWait : std::chrono::milliseconds(0));
+    if (!lock.IsHeld()) {
+        if (!m_lockRefused)
+            std::fprintf(stderr,
+                         "Settings not stored yet: another program holds %s.lock; they are kept and stored with the "
+                         "next change\n",
+                         m_path.c_str());
+        m_lockRefused = true;
         return false;
-    return WriteReplacement(*m_config);
+    }
+    m_lockRefused = false;
+    // What another process stored since our last look is the base of the changes.
+    ReadFile();
+    if (m_protectedFromWrites) {
+        m_waiting.clear();
+        return false;
+    }
+    if (!WriteReplacement(*m_config))
+        return false;
+    m_waiting.clear();
+    return true;
+}
+
+bool CProfileStore::StoreWaitingChanges()
+{
+    return Store(true);
+}
+
+CProfileStore::CBatch::CBatch(CProfileStore& store) : m_store(store)
+{
+    ++m_store.m_batches;
+}
+
+CProfileStore::CBatch::~CBatch()
+{
+    if (!m_committed)
+        Commit();
+}
+
+bool CProfileStore::CBatch::Commit()
+{
+    if (!m_committed) {
+        m_committed = true;
+        --m_store.m_batches;
+    }
+    return m_store.m_batches > 0 || m_store.Store(!m_store.m_lockRefused);
 }
 
 bool CProfileStore::WriteReplacement(wxFileConfig& config)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/core/ExactText.h"
 
 CRecentFileList::CRecentFileList(std::string section, std::string entryFormat, size_t maxFiles)
     : wxFileHistory(maxFiles), m_section(std::move(section)), m_entryFormat(std::move(entryFormat))
@@ -26,20 +27,22 @@ void CRecentFileList::ReadList(const CProfileStore& store)
             files.push_back(file);
     }
     for (auto it = files.rbegin(); it != files.rend(); ++it)
-        AddFileToHistory(wxString::FromUTF8(*it));
+        AddFileToHistory(platform::core::TextFromBytes(*it));
 }
 
 void CRecentFileList::WriteList(CProfileStore& store) const
 {
-    store.DeleteSection(m_section);
+    // In one change of the file: a reader (or a crash) never meets half a list.
+    CProfileStore::Entries entries;
     for (size_t i = 0; i < GetCount(); ++i)
-        store.WriteString(m_section, EntryName(i), GetHistoryFile(i).utf8_string());
+        entries.emplace_back(EntryName(i), platform::core::BytesFromText(GetHistoryFile(i)));
+    store.ReplaceSection(m_section, entries);
 }
 
 std::vector<std::string> CRecentFileList::GetFiles() const
 {
     std::vector<std::string> files;
     for (size_t i = 0; i < GetCount(); ++i)
-        files.push_back(GetHistoryFile(i).utf8_string());
+        files.push_back(platform::core::BytesFromText(GetHistoryFile(i)));
     return files;
 }

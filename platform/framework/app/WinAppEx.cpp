@@ -9,6 +9,8 @@
 #include <wx/printdlg.h>
 
 #include "platform/framework/app/ProfileStore.h"
+#include "platform/framework/app/ProgramArguments.h"
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/app/RecentFileList.h"
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/core/CommandIds.h"
@@ -36,7 +38,10 @@ public:
             Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, id);
     }
 
-    void AddFileToHistory(const wxString& file) override { m_app.AddToRecentFileList(file.utf8_string()); }
+    void AddFileToHistory(const wxString& file) override
+    {
+        m_app.AddToRecentFileList(platform::core::BytesFromText(file));
+    }
     wxFileHistory* GetFileHistory() const override { return m_app.GetRecentFileList(); }
     size_t GetHistoryFilesCount() const override
     {
@@ -158,6 +163,9 @@ int CWinAppEx::ExitInstance()
 {
     if (m_pRecentFileList && m_profile)
         m_pRecentFileList->WriteList(*m_profile);
+    // What waited for another program's lock gets one more (bounded) wait.
+    if (m_profile && m_profile->HasWaitingChanges())
+        m_profile->StoreWaitingChanges();
     return 0;
 }
 
@@ -172,6 +180,8 @@ void CWinAppEx::SetRegistryKey(const std::string& key)
 std::string CWinAppEx::GetProfilePath() const
 {
     std::string folder = platform::app::UserConfigFolder();
+    if (folder.empty())
+        return {};
     std::string app =
         m_appName.empty() ? platform::app::FindString(AFX_IDS_APP_TITLE).value_or("Application") : m_appName;
     if (!m_registryKey.empty())
@@ -244,7 +254,7 @@ void CWinAppEx::AddToRecentFileList(const std::string& path)
 {
     if (!m_pRecentFileList || path.empty())
         return;
-    m_pRecentFileList->AddFileToHistory(wxString::FromUTF8(path));
+    m_pRecentFileList->AddFileToHistory(platform::core::TextFromBytes(path));
     // Stored at once, so a crash or a second instance sees the same list.
     m_pRecentFileList->WriteList(GetProfile());
 }
@@ -264,9 +274,11 @@ bool CWinAppEx::SaveState(CMDIFrameWndEx* frame)
 {
     if (!frame)
         return false;
+    // The workspace is stored as a whole, in one change of the settings.
+    CProfileStore::CBatch batch(GetProfile());
     frame->SaveWorkspaceState(*this);
     SaveCustomState();
-    return GetProfile().IsWritable();
+    return batch.Commit() && GetProfile().IsWritable();
 }
 
 // ---------------------------------------------------------------- managers
@@ -351,7 +363,7 @@ void CWinAppEx::OnFileOpen()
     // The next dialog starts where this file was chosen; the GTK dialog
     // reports only the folder it was given as its directory.
     m_lastOpenFolder = wxFileName(dialog.GetPath()).GetPath();
-    OpenDocumentFile(dialog.GetPath().utf8_string());
+    OpenDocumentFile(platform::core::BytesFromText(dialog.GetPath()));
 }
 
 void CWinAppEx::OnFilePrintSetup()
@@ -376,7 +388,7 @@ std::vector<std::string> CWinAppEx::GetCommandLineArguments() const
         return m_arguments;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i].utf8_string());
+        arguments.push_back(platform::app::ArgumentBytes(argv[i]));
     return arguments;
 }
 

@@ -47,6 +47,11 @@ public:
     virtual int ExitInstance();
     // Called while the main frame loads, before its workspace state is read.
     virtual void PreLoadState() {}
+    // The main frame begins to close: the program is ending from now on.
+    virtual void BeginEnding() {}
+    // Once the documents were asked (closed or not): true when the program
+    // goes on after all; by default when a document stayed open.
+    virtual bool GoOnInsteadOfEnding(bool documentsClosed) { return !documentsClosed; }
     virtual void LoadCustomState() {}
     virtual void SaveCustomState() {}
 

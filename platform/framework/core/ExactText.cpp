@@ -39,6 +39,17 @@ wxString TextFromBytes(const std::string& bytes)
     return wxString(bytes.data(), ExactConverter(), bytes.size());
 }
 
+wxString DisplayTextFromBytes(const std::string& bytes)
+{
+    wxString text = TextFromBytes(bytes);
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        const wxString one(*it);
+        if (BytesFromText(one).size() == 1 && static_cast<unsigned char>(BytesFromText(one)[0]) >= 0x80)
+            *it = wxUniChar(0xFFFD);
+    }
+    return text;
+}
+
 std::string BytesFromText(const wxString& text)
 {
     const wxCharBuffer buffer = text.mb_str(ExactConverter());

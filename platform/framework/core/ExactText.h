@@ -15,6 +15,10 @@ wxString TextFromBytes(const std::string& bytes);
 // The reverse: gives back exactly the bytes that TextFromBytes was given.
 std::string BytesFromText(const wxString& text);
 
+// For the eye (titles, messages): valid UTF-8 becomes its characters, every
+// other byte the replacement character U+FFFD.
+wxString DisplayTextFromBytes(const std::string& bytes);
+
 // The length of the longest start of text[0, length) that fits within
 // `limit` bytes and does not end inside a valid UTF-8 sequence. Bytes that
 // belong to no valid sequence are single characters and may be cut anywhere.

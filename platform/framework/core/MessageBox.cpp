@@ -1,5 +1,7 @@
 #include "platform/framework/core/MessageBox.h"
 
+#include "platform/framework/core/ExactText.h"
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -76,7 +78,8 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
 {
     if (CurrentHandler())
         return CurrentHandler()(text, caption, type);
-    return ResultFromWx(wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), WxStyleFor(type)));
+    // A message may name a file whose name is no UTF-8.
+    return ResultFromWx(wxMessageBox(DisplayTextFromBytes(text), DisplayTextFromBytes(caption), WxStyleFor(type)));
 }
 
 }  // namespace platform::core

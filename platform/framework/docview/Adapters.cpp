@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/core/MessageBox.h"
 #include "platform/framework/docview/DocTemplate.h"
 #include "platform/framework/docview/Document.h"
@@ -42,7 +43,7 @@ bool DocumentAdapter::OnNewDocument()
 
 bool DocumentAdapter::OnOpenDocument(const wxString& path)
 {
-    const std::string bytes = path.utf8_string();
+    const std::string bytes = platform::core::BytesFromText(path);
     if (!m_document->OnOpenDocument(bytes.c_str()))
         return false;
     m_document->SetPathName(bytes.c_str(), FALSE);
@@ -52,7 +53,7 @@ bool DocumentAdapter::OnOpenDocument(const wxString& path)
 
 bool DocumentAdapter::OnSaveDocument(const wxString& path)
 {
-    const std::string bytes = path.utf8_string();
+    const std::string bytes = platform::core::BytesFromText(path);
     if (!m_document->OnSaveDocument(bytes.c_str()))
         return false;
     m_document->SetPathName(bytes.c_str(), FALSE);

@@ -4,6 +4,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/filename.h>
 
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/docview/Adapters.h"
 #include "platform/framework/docview/Document.h"
 #include "platform/framework/docview/View.h"
@@ -67,7 +68,7 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
     const bool isNew = !path || !*path;
     wxString file;
     if (!isNew) {
-        wxFileName name(wxString::FromUTF8(path));
+        wxFileName name(platform::core::TextFromBytes(path));
         name.MakeAbsolute();
         file = name.GetFullPath();
         for (wxDocument* open : manager->GetDocumentsVector()) {

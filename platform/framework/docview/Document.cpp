@@ -1,5 +1,7 @@
 #include "platform/framework/docview/Document.h"
 
+#include "platform/framework/core/ExactText.h"
+
 #include <cerrno>
 
 #include <wx/filename.h>
@@ -117,9 +119,11 @@ void CDocument::ReportSaveLoadException(LPCTSTR path, const CFileException* erro
 void CDocument::SetPathName(LPCTSTR path, BOOL addToRecentFiles)
 {
     m_strPathName = path ? path : "";
-    SetTitle(wxFileName(wxString::FromUTF8(m_strPathName)).GetFullName().utf8_string().c_str());
+    // Names are the system's bytes, whatever they are.
+    const wxString exactPath = platform::core::TextFromBytes(m_strPathName);
+    SetTitle(platform::core::BytesFromText(wxFileName(exactPath).GetFullName()).c_str());
     if (m_adapter) {
-        m_adapter->SetFilename(wxString::FromUTF8(m_strPathName), true);
+        m_adapter->SetFilename(exactPath, true);
         m_adapter->SetDocumentSaved(true);
     }
     if (addToRecentFiles && !m_strPathName.empty())
@@ -131,7 +135,7 @@ void CDocument::SetTitle(LPCTSTR title)
     m_strTitle = title ? title : "";
     if (!m_adapter)
         return;
-    m_adapter->SetTitle(wxString::FromUTF8(m_strTitle));
+    m_adapter->SetTitle(platform::core::DisplayTextFromBytes(m_strTitle));
     // The frames of the views show the new title.
     for (wxView* view : m_adapter->GetViewsVector())
         view->OnChangeFilename();
@@ -176,7 +180,7 @@ void CDocument::AddToRecentFileList(LPCTSTR path)
 {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     if (manager && path && *path)
-        manager->AddFileToHistory(wxString::FromUTF8(path));
+        manager->AddFileToHistory(platform::core::TextFromBytes(path));
 }
 
 wxDocument* CDocument::GetWxDocument() const

@@ -3,6 +3,7 @@
 
 #include <wx/docview.h>
 
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/docview/Document.h"
 
 namespace {
@@ -15,7 +16,7 @@ wxString ActiveDocumentTitle(wxAuiMDIChildFrame* child)
         return child ? child->GetTitle() : wxString();
     // The document's own title, without the marks the toolkit adds to tabs.
     if (CDocument* ours = CDocument::FromWx(document))
-        return wxString::FromUTF8(ours->GetTitle());
+        return platform::core::DisplayTextFromBytes(ours->GetTitle());
     return document->GetUserReadableName();
 }
 

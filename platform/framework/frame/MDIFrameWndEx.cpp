@@ -471,7 +471,7 @@ void CMDIFrameWndEx::LoadWorkspaceState(CWinAppEx& app)
     }
     std::string perspective = app.GetProfileString(section, "Docking");
     if (!perspective.empty())
-        m_dockManager.LoadPerspective(wxString::FromUTF8(perspective), false);
+        LoadDockingLayout(wxString::FromUTF8(perspective));
     if (GetStatusBar() && app.GetProfileInt(section, "StatusBar", 1) == 0)
         GetStatusBar()->Show(false);
     if (m_ribbon)
@@ -483,6 +483,55 @@ void CMDIFrameWndEx::LoadWorkspaceState(CWinAppEx& app)
             pane->SetAutoHideMode(true);
 }
 
+bool CMDIFrameWndEx::IsUsableLayout(const wxString& layout)
+{
+    // The layout's own escapes, as the docking manager reads them.
+    wxString parts = layout;
+    parts.Replace("\\|", "\a");
+    parts.Replace("\\;", "\b");
+    if (parts.BeforeFirst('|') != "layout2")
+        return false;
+    bool namesDocuments = false;
+    bool namesRibbon = m_ribbon == nullptr;
+    for (wxString rest = parts.AfterFirst('|'); !rest.empty(); rest = rest.AfterFirst('|')) {
+        wxString part = rest.BeforeFirst('|');
+        part.Trim(true);
+        if (part.empty() || part.StartsWith("dock_size"))
+            continue;
+        part.Replace("\a", "|");
+        wxAuiPaneInfo stored;
+        m_dockManager.LoadPaneInfo(part, stored);
+        const wxAuiPaneInfo& known = m_dockManager.GetPane(stored.name);
+        if (!known.IsOk())
+            return false;  // a pane this frame does not have
+        if (stored.name == kClientPaneName)
+            namesDocuments = !stored.IsFloating() && stored.IsShown();
+        else if (stored.name == kRibbonPaneName)
+            namesRibbon = !stored.IsFloating() && stored.IsShown();
+    }
+    return namesDocuments && namesRibbon;
+}
+
+bool CMDIFrameWndEx::ShowsRibbonAndDocuments()
+{
+    const wxAuiPaneInfo& documents = m_dockManager.GetPane(kClientPaneName);
+    if (!documents.IsOk() || !documents.IsShown())
+        return false;
+    if (!m_ribbon)
+        return true;
+    const wxAuiPaneInfo& ribbon = m_dockManager.GetPane(kRibbonPaneName);
+    return ribbon.IsOk() && ribbon.IsShown();
+}
+
+bool CMDIFrameWndEx::LoadDockingLayout(const wxString& layout)
+{
+    const wxString builtIn = m_dockManager.SavePerspective();
+    if (IsUsableLayout(layout) && m_dockManager.LoadPerspective(layout, false) && ShowsRibbonAndDocuments())
+        return true;
+    m_dockManager.LoadPerspective(builtIn, false);
+    return false;
+}
+
 void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
 {
     const std::string section = app.GetRegSectionPath() + "/MainFrame";
@@ -492,7 +541,10 @@ void CMDIFrameWndEx::SaveWorkspaceState(CWinAppEx& app)
     std::ostringstream placement;
     placement << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height << ' ' << (IsMaximized() ? 1 : 0);
     app.WriteProfileString(section, "Placement", placement.str());
-    app.WriteProfileString(section, "Docking", m_dockManager.SavePerspective().utf8_string());
+    // A frame without its ribbon or documents area keeps the stored layout,
+    // so the next start is not as empty.
+    if (ShowsRibbonAndDocuments())
+        app.WriteProfileString(section, "Docking", m_dockManager.SavePerspective().utf8_string());
     app.WriteProfileInt(section, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
     app.WriteProfileInt(section, "DocumentTabs", static_cast<int>(GetChildFrames().size()));
     std::string autoHidden;
@@ -522,12 +574,20 @@ void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     // The documents are asked first: a Cancel at a save question keeps the
-    // frame, and the workspace is stored only when it really closes.
-    if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!event.CanVeto())) {
+    // frame (as may the application, for files that reached it meanwhile),
+    // and the workspace is stored only when it really closes.
+    CWinAppEx* app = CWinAppEx::GetApp();
+    if (app)
+        app->BeginEnding();
+    wxDocManager* manager = GetDocumentManager();
+    const bool closed = !manager || manager->CloseDocuments(!event.CanVeto());
+    if ((app ? app->GoOnInsteadOfEnding(closed) : !closed) && event.CanVeto()) {
         event.Veto();
         return;
     }
-    if (CWinAppEx* app = CWinAppEx::GetApp(); app && !m_stateSaved) {
+    if (manager)
+        manager->Clear(true);
+    if (app && !m_stateSaved) {
         app->SaveState(this);
         m_stateSaved = true;
     }

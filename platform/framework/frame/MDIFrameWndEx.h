@@ -139,6 +139,11 @@ public:
     // ---- workspace state (called by the application object) ----
     virtual void LoadWorkspaceState(class CWinAppEx& app);
     virtual void SaveWorkspaceState(class CWinAppEx& app);
+    // Takes a stored docking layout only when it names no pane this frame
+    // lacks and shows the ribbon and the documents area; otherwise (a damaged
+    // value) the built-in layout stays. True when the stored one was taken.
+    bool LoadDockingLayout(const wxString& layout);
+    bool ShowsRibbonAndDocuments();
 
 protected:
     void OnPaneMenuUpdate(wxUpdateUIEvent& event);  // checks panes that are visible
@@ -150,6 +155,7 @@ protected:
     void OnCharHook(wxKeyEvent& event);
     void OnPlacementChange(wxEvent& event);
     void OnIdleUpdateTitle(wxIdleEvent& event);
+    bool IsUsableLayout(const wxString& layout);
 
     wxAuiManager m_dockManager;
 

@@ -1,4 +1,5 @@
 #include "platform/framework/print/PrintJob.h"
+#include "platform/framework/core/ExactText.h"
 
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -18,7 +19,7 @@ namespace {
 wxString JobTitle(CView* view)
 {
     CDocument* document = view->GetDocument();
-    return document ? wxString::FromUTF8(document->GetTitle()) : wxString();
+    return document ? platform::core::DisplayTextFromBytes(document->GetTitle()) : wxString();
 }
 
 }  // namespace

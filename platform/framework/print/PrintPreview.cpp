@@ -1,4 +1,5 @@
 #include "platform/framework/print/PrintPreview.h"
+#include "platform/framework/core/ExactText.h"
 
 #include <algorithm>
 #include <map>
@@ -55,7 +56,7 @@ constexpr int kTwoPageZoom = 45;
 wxString PreviewTitle(CView* view)
 {
     CDocument* document = view->GetDocument();
-    wxString title = document ? wxString::FromUTF8(document->GetTitle()) : wxString();
+    wxString title = document ? platform::core::DisplayTextFromBytes(document->GetTitle()) : wxString();
     return title.empty() ? wxString("Print Preview") : title + " - Print Preview";
 }
 

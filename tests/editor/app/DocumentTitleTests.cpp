@@ -1,12 +1,17 @@
 // The names of documents as the window shows them: new scripts are
 // "Unnamed1", "Unnamed2", ... in their tab and in the main window's caption;
-// an opened or saved script shows its file name.
+// an opened or saved script shows its file name, also one that is no UTF-8
+// (its unknown bytes as replacement characters).
 #include "tests/editor/app/StartedEditor.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
+#include "platform/framework/app/RecentFileList.h"
 #include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/shell/SingleInstance.h"
+#include "tests/editor/support/ChildRun.h"
 
 namespace editor::test {
 
@@ -100,6 +105,41 @@ TEST_F(DocumentTitle, OpenedAndSavedScriptsShowTheirFileNames)
     // Saved under a name (as Save As does after its dialog), it shows that name.
     ASSERT_TRUE(ActiveDocument()->OnSaveDocument(wxString::FromUTF8(m_folder + "/Saved.cpp")));
     EXPECT_EQ(Shown(), NamedEverywhere("Saved.cpp"));
+}
+
+TEST_F(DocumentTitle, ANameThatIsNoUtf8IsShownReplacedAndKeptAsItsBytes)
+{
+    // This start serves the hand-over socket of this test's own folders.
+    platform::shell::StopSingleInstanceServer();
+    const std::string latin1 = WriteFile("caf\xE9.cpp", "Move(1, 2);\n");
+    ASSERT_TRUE(Start({latin1}));
+    EXPECT_EQ(Shown(), NamedEverywhere("caf\xEF\xBF\xBD.cpp"));
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(CDocument::FromWx(ActiveDocument())->GetPathName(), latin1);
+
+    ASSERT_NE(ActiveScript(), nullptr);
+    ActiveScript()->AddText("Wait(3);\n");
+    Frame()->SendCommand(ID_FILE_SAVE);
+    Pump();
+    EXPECT_EQ(ReadFile(latin1), "Wait(3);\nMove(1, 2);\n");
+    EXPECT_TRUE(m_boxes.empty());
+    ASSERT_FALSE(theApp.GetRecentFileList()->GetFiles().empty());
+    EXPECT_EQ(theApp.GetRecentFileList()->GetFiles().front(), latin1);
+    EXPECT_EQ(StoredValue("Recent File List", "File1"), latin1);
+
+    // A later start of the real program names another such file: its bytes reach this one.
+    const std::string other = WriteFile("na\xEFve.cpp", "// naive\n");
+    const ChildRunResult later = RunProgram(ThisProgramFolder() + "Editor", {other}, {});
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+    EXPECT_EQ(later.output.find("converted"), std::string::npos) << later.output;
+    for (int i = 0; i < 300 && wxDocManager::GetDocumentManager()->GetDocumentsVector().size() < 2; ++i) {
+        Pump(1);
+        wxMilliSleep(10);
+    }
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(CDocument::FromWx(ActiveDocument())->GetPathName(), other);
+    EXPECT_EQ(Shown(), NamedEverywhere("na\xEF\xBF\xBDve.cpp"));
+    platform::shell::StopSingleInstanceServer();
 }
 
 }  // namespace editor::test

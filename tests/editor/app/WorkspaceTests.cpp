@@ -10,6 +10,7 @@
 #include <wx/stc/stc.h>
 
 #include "Editor/resources/resource.h"
+#include "tests/editor/support/ChildRun.h"
 #include "platform/shell/FileTypeRegistration.h"
 
 namespace editor::test {
@@ -121,6 +122,74 @@ TEST_F(Workspace, AStoredPlacementIsBroughtOntoTheWorkAreaOfADisplay)
         // The next case starts from its own settings.
         std::remove(SettingsPath().c_str());
     }
+}
+
+// The ribbon and the documents area are on the screen with a size.
+void ExpectRibbonAndDocumentsShown(CMainFrame* frame)
+{
+    ASSERT_NE(frame, nullptr);
+    wxWindow* documents = frame->GetDocumentTabs();
+    wxWindow* ribbon = frame->GetRibbonBar();
+    ASSERT_NE(documents, nullptr);
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_TRUE(documents->IsShownOnScreen());
+    EXPECT_GT(documents->GetSize().y, 100);
+    EXPECT_TRUE(ribbon->IsShownOnScreen());
+    EXPECT_GT(ribbon->GetSize().y, 20);
+    EXPECT_TRUE(frame->ShowsRibbonAndDocuments());
+}
+
+TEST_F(Workspace, ADamagedDockingLayoutGivesTheDefaultOneAndIsNotWrittenBack)
+{
+    // A layout of this program's own panes with the documents area hidden.
+    ASSERT_TRUE(Start());
+    wxAuiManager& docking = Frame()->GetDockingManager();
+    const wxString good = docking.SavePerspective();
+    docking.GetPane("documents").Hide();
+    const std::string documentsHidden = docking.SavePerspective().utf8_string();
+    docking.GetPane("documents").Show();
+    docking.GetPane("ribbon").Hide();
+    const std::string ribbonHidden = docking.SavePerspective().utf8_string();
+    docking.GetPane("ribbon").Show();
+    docking.Update();
+    CloseMainWindow();
+    std::remove(SettingsPath().c_str());
+
+    const std::string damaged[] = {
+        "layout2|name=xx;state=zz|",
+        documentsHidden,
+        ribbonHidden,
+        "not a layout",
+        good.utf8_string() + "name=pane4711;state=0;dir=2;layer=1;row=0;pos=0;prop=100000|",
+    };
+    for (const std::string& layout : damaged) {
+        SCOPED_TRACE(layout);
+        WriteSettings("[Workspace/MainFrame]\nDocking=" + layout + "\n");
+        ASSERT_TRUE(Start());
+        Settle(100);
+        ExpectRibbonAndDocumentsShown(Frame());
+        CloseMainWindow();
+        // What is stored now gives the whole window again.
+        const std::string stored = StoredValue("Workspace/MainFrame", "Docking");
+        EXPECT_NE(stored, layout);
+        ASSERT_TRUE(Start());
+        Settle(100);
+        ExpectRibbonAndDocumentsShown(Frame());
+        CloseMainWindow();
+        std::remove(SettingsPath().c_str());
+    }
+}
+
+TEST_F(Workspace, AFrameWithoutItsDocumentsAreaKeepsTheStoredLayout)
+{
+    WriteSettings("[Workspace/MainFrame]\nDocking=stored before\n");
+    ASSERT_TRUE(Start());
+    Frame()->GetDockingManager().GetPane("documents").Hide();
+    Frame()->GetDockingManager().Update();
+    CloseMainWindow();
+    EXPECT_EQ(StoredValue("Workspace/MainFrame", "Docking"), "stored before");
+    // The rest of the workspace is stored as ever.
+    EXPECT_NE(StoredValue("Workspace/MainFrame", "Placement"), "<missing>");
 }
 
 TEST_F(Workspace, TheWindowAndTheDesktopEntryShowTheProgramIcon)

@@ -102,15 +102,9 @@ std::string PlaceFileInFolder(const std::string& file, const std::string& folder
     return {};
 }
 
-ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment)
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment, int outputFd)
 {
-    ChildRunResult result;
-    char outputPath[] = "/tmp/editor-child-output-XXXXXX";
-    const int output = ::mkstemp(outputPath);
-    if (output < 0)
-        return result;
-
     std::vector<std::string> argumentTexts = {program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> variables = MergedEnvironment(environment);
@@ -119,14 +113,28 @@ ChildRunResult RunProgram(const std::string& program, const std::vector<std::str
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output, 1);
-    posix_spawn_file_actions_adddup2(&actions, output, 2);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
+    }
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : -1;
+}
+
+ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment)
+{
+    ChildRunResult result;
+    char outputPath[] = "/tmp/editor-child-output-XXXXXX";
+    const int output = ::mkstemp(outputPath);
+    if (output < 0)
+        return result;
+    const pid_t child = StartProgram(program, arguments, environment, output);
     ::close(output);
 
-    if (spawned == 0) {
+    if (child > 0) {
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         pid_t ended = 0;

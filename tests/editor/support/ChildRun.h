@@ -42,12 +42,18 @@ struct ChildRunResult {
 ChildRunResult RunTestInChildProcess(const std::string& testName, const std::map<std::string, std::string>& environment,
                                      const std::string& programFolder = {});
 
+// Starts `program` with `arguments` and `environment` added to the current
+// environment, its standard streams going to `outputFd` (-1: left as they
+// are); gives its process id, or -1.
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment, int outputFd = -1);
+
 // Runs `program` with `arguments` and `environment` added to the current
 // environment, as RunTestInChildProcess does; `passed` stays false.
 ChildRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment);
 
-// What a shell command line wrote on its standard output.
+// What `command` (run by the shell) writes on its standard output.
 std::string CommandOutput(const std::string& command);
 
 // Places a hard link (or else a copy) of `file` into `folder` under its own

@@ -1,0 +1,58 @@
+#include "platform/framework/app/ProgramArguments.h"
+
+#include <algorithm>
+
+#include "platform/framework/core/ExactText.h"
+
+namespace platform::app {
+
+namespace {
+
+constexpr char kPlaceholderMark = '\x01';
+
+struct Arguments {
+    std::vector<std::string> given;       // as the system gave them
+    std::vector<std::string> forToolkit;  // the texts behind ToolkitArguments
+};
+
+Arguments& Kept()
+{
+    static Arguments kept;
+    return kept;
+}
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+std::vector<char*> ToolkitArguments(int argc, char** argv)
+{
+    Arguments& kept = Kept();
+    kept.given.assign(argv, argv + argc);
+    kept.forToolkit.clear();
+    for (int i = 0; i < argc; ++i) {
+        const std::string& argument = kept.given[static_cast<size_t>(i)];
+        kept.forToolkit.push_back(i == 0 || IsAscii(argument) ? argument : kPlaceholderMark + std::to_string(i));
+    }
+    std::vector<char*> pointers;
+    for (auto& text : kept.forToolkit)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::string ArgumentBytes(const wxString& argument)
+{
+    const std::string text = platform::core::BytesFromText(argument);
+    if (text.size() > 1 && text[0] == kPlaceholderMark) {
+        const size_t index = std::stoul(text.substr(1));
+        if (index < Kept().given.size())
+            return Kept().given[index];
+    }
+    return text;
+}
+
+}  // namespace platform::app
