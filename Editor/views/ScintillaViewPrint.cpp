@@ -188,6 +188,11 @@ void CScintillaView::OnEndPrinting(CDC*, CPrintInfo*)
     m_pageStarts.shrink_to_fit();
 }
 
+long CScintillaView::GetPrintPageStart(UINT page) const
+{
+    return page >= 1 && page <= m_pageStarts.size() ? static_cast<long>(m_pageStarts[page - 1]) : -1;
+}
+
 void CScintillaView::LoadPrintMargins(LPCTSTR section)
 {
     CWinAppEx* app = AfxGetApp();

@@ -182,6 +182,27 @@ void ViewPrintout::EndJob()
     m_pagesSkipped = 0;
 }
 
+void ViewPrintout::RestartJob()
+{
+    EndJob();
+    m_info->SetMaxPage(kOpenEndedMaxPage);
+    m_info->m_nCurPage = 1;
+    m_info->m_bContinuePrinting = TRUE;
+}
+
+int ViewPrintout::PageHolding(long position)
+{
+    int page = 1;
+    while (PageExists(page + 1)) {
+        const CView* view = GetView();
+        const long next = view ? view->GetPrintPageStart(static_cast<UINT>(page + 1)) : -1;
+        if (next < 0 || next > position)
+            break;
+        ++page;
+    }
+    return page;
+}
+
 void ViewPrintout::OnBeginPrinting()
 {
     if (wxDC* dc = GetDC()) {

@@ -59,6 +59,12 @@ public:
     // Ends the view's part of the job now (it ends with the printout
     // otherwise), so that another job may begin on the same view.
     void EndJob();
+    // Forgets every page found so far, as after a change of the text: the
+    // job begins again and its last page is open once more.
+    void RestartJob();
+    // The page on which the text position lies, laying out the pages up to
+    // it; the last page for a position past the text's end.
+    int PageHolding(long position);
 
     // The context that measures the pages of a preview.
     wxDC& PreviewMeasuringContext() { return PrinterResolutionContext(); }
