@@ -287,7 +287,7 @@ const wxBitmap& ViewPrintPreview::RenderedPage(int page, wxSize size)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        drawn = printout->RenderPage(dc, page);
+        drawn = printout->RenderPreviewPage(dc, page);
     }
     return m_renderedPages[page] = drawn ? bitmap : wxBitmap();
 }

@@ -11,6 +11,7 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include "platform/framework/docview/View.h"
 
@@ -305,13 +306,45 @@ bool ViewPrintout::RenderPage(wxDC& dc, wxSize deviceSize, int page)
     return true;
 }
 
+bool ViewPrintout::RenderPreviewPage(wxDC& dc, int page)
+{
+    const wxSize target = dc.GetSize();
+    const wxSize sheet = Geometry().sheet;
+    if (target.x <= 0 || target.y <= 0 || sheet.x <= 0)
+        return RenderPage(dc, page);
+    const double scale = double(target.x) / sheet.x;
+    // A page at 100 % (or 200 %) is its whole pixels less rounding.
+    const double drawnScale = std::max(1.0, std::ceil(scale - 0.01));
+    if (std::abs(scale - drawnScale) < 0.01)
+        return RenderPage(dc, page);
+    const wxSize drawnSize(static_cast<int>(std::lround(target.x * drawnScale / scale)),
+                           static_cast<int>(std::lround(target.y * drawnScale / scale)));
+    wxBitmap drawn(drawnSize, 24);
+    bool exists = false;
+    {
+        wxMemoryDC memory(drawn);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        exists = RenderPage(memory, drawnSize, page);
+    }
+    if (!exists)
+        return false;
+    wxImage picture = drawn.ConvertToImage();
+    picture.Rescale(target.x, target.y, wxIMAGE_QUALITY_HIGH);
+    dc.SetUserScale(1, 1);
+    dc.SetLogicalOrigin(0, 0);
+    dc.SetDeviceOrigin(0, 0);
+    dc.DrawBitmap(wxBitmap(picture), 0, 0);
+    return true;
+}
+
 bool ViewPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
     if (!dc)
         return false;
     if (m_info->m_bPreview)
-        return RenderPage(*dc, page);
+        return RenderPreviewPage(*dc, page);
     PrinterCanvas canvas(*dc);
     return RenderPage(canvas.Get(), canvas.Size(), page + static_cast<int>(m_pagesSkipped));
 }

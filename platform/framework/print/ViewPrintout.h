@@ -50,6 +50,13 @@ public:
     // as OnPrintPage does; false when the page does not exist.
     bool RenderPage(wxDC& dc, int page);
     bool RenderPage(wxDC& dc, wxSize deviceSize, int page);
+    // A page of the preview at any zoom: drawn at a whole number of pixels
+    // per unit of the view (at least one, as at 100 %) and the picture
+    // scaled to the size of `dc`. The component lays the text out on the
+    // measuring context but draws it run by run in the output's fonts,
+    // whose hinted widths at other sizes are not the laid-out ones scaled:
+    // words of another colour would run into each other.
+    bool RenderPreviewPage(wxDC& dc, int page);
     // Whether the page exists, laying out the pages before it unseen when
     // their starts are not known yet.
     bool PageExists(int page);
