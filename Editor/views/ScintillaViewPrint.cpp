@@ -145,7 +145,12 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
         DrawPageHeader(dc, info, page);
     if (m_printFooter)
         DrawPageFooter(dc, info, page);
-    return static_cast<long>(m_scintilla.FormatRange(true, page));
+    // A page laid out unseen (to find where the next one begins) is only
+    // measured: drawing its text through an empty clip would show nothing
+    // and cost as much again.
+    CRect clip;
+    const bool visible = dc->GetClipBox(&clip) != NULLREGION;
+    return static_cast<long>(m_scintilla.FormatRange(visible, page));
 }
 
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)

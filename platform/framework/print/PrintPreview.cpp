@@ -12,6 +12,8 @@
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include "platform/framework/app/WinAppEx.h"
 
@@ -83,10 +85,34 @@ ViewPrintPreview::ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxP
                                    wxPrintDialogData* data)
     : wxPrintPreview(previewPrintout, printingPrintout, data), m_viewWindow(view->GetSafeHwnd()), m_view(view)
 {
+    if (auto* printout = dynamic_cast<ViewPrintout*>(previewPrintout))
+        printout->SetLayoutProgress([this](int page) { ShowLayoutProgress(page); });
     if (wxStyledTextCtrl* text = TextControlOf(view->GetSafeHwnd())) {
         m_text = text;
         text->Bind(wxEVT_STC_MODIFIED, &ViewPrintPreview::OnTextModified, this);
     }
+}
+
+void ViewPrintPreview::ShowLayoutProgress(int page)
+{
+    if (!m_layoutBusy)
+        m_layoutBusy = std::make_unique<wxBusyCursor>();
+    // A few times a second: showing it costs a round trip to the display.
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now - m_layoutProgressShownAt < 100)
+        return;
+    m_layoutProgressShownAt = now;
+    auto* window = dynamic_cast<wxPreviewFrame*>(GetFrame());
+    if (!window || !window->GetStatusBar())
+        return;
+    window->SetStatusText(wxString::Format(_("Laying out page %d..."), page));
+    window->GetStatusBar()->Update();
+}
+
+void ViewPrintPreview::EndLayoutProgress()
+{
+    m_layoutBusy.reset();
+    m_layoutProgressShownAt = 0;
 }
 
 ViewPrintPreview::~ViewPrintPreview()
@@ -130,7 +156,9 @@ void ViewPrintPreview::LayOutAgain()
         return;
     printout->RestartJob();
     m_renderedPages.clear();
-    ShowPageAgain(printout->PageHolding(m_keptPosition));
+    const int page = printout->PageHolding(m_keptPosition);
+    EndLayoutProgress();
+    ShowPageAgain(page);
 }
 
 void ViewPrintPreview::ShowPageAgain(int page)
@@ -169,7 +197,9 @@ int ViewPrintPreview::GetMaxPage() const
 bool ViewPrintPreview::SetCurrentPage(int page)
 {
     auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
-    if (printout && !printout->PageExists(page)) {
+    const bool exists = !printout || printout->PageExists(page);
+    EndLayoutProgress();
+    if (!exists) {
         UpdatePageCount();
         if (!printout->LastPageKnown())
             return false;

@@ -4,14 +4,17 @@
 // bookkeeping of which frame shows which preview.
 
 #include <map>
+#include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/longlong.h>
 #include <wx/print.h>
 
 class CView;
 class CMDIChildWndEx;
 class wxPreviewFrame;
 class wxStyledTextEvent;
+class wxBusyCursor;
 
 namespace platform::print {
 
@@ -60,6 +63,13 @@ private:
     // Shows the page drawn anew, with its number in the control bar.
     void ShowPageAgain(int page);
 
+    // A layout that takes a while shows the busy cursor and the page it
+    // has reached in the status bar, until it ends.
+    void ShowLayoutProgress(int page);
+    void EndLayoutProgress();
+
+    std::unique_ptr<wxBusyCursor> m_layoutBusy;
+    wxLongLong m_layoutProgressShownAt = 0;
     wxWeakRef<wxWindow> m_text;
     long m_keptPosition = 0;
     bool m_layoutStale = false;

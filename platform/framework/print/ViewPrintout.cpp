@@ -12,6 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/time.h>
 
 #include "platform/framework/docview/View.h"
 
@@ -24,6 +25,8 @@ namespace {
 const wxSize kDefaultSheetMm(210, 297);
 constexpr int kDefaultPrinterPpi = 300;
 constexpr int kDefaultScreenPpi = 96;
+// A layout that takes longer shows that it works and how far it got.
+constexpr int kLayoutShownAfterMs = 500;
 
 int HundredthsMmToUnits(int hundredths, int unitsPerInch)
 {
@@ -217,6 +220,24 @@ bool ViewPrintout::PageExists(int page)
 {
     if (!GetView() || page < 1)
         return false;
+    if (!m_layoutProgress || (LastPageKnown() && static_cast<UINT>(page) > m_info->GetMaxPage()))
+        return PageExistsNow(page);
+    // The first page whose start is not known yet.
+    int unknown = 2;
+    while (unknown < page && GetView()->GetPrintPageStart(static_cast<UINT>(unknown)) >= 0)
+        ++unknown;
+    const wxLongLong started = wxGetLocalTimeMillis();
+    for (; unknown < page; ++unknown) {
+        if (!PageExistsNow(unknown))
+            return false;
+        if (wxGetLocalTimeMillis() - started >= kLayoutShownAfterMs)
+            m_layoutProgress(unknown);
+    }
+    return PageExistsNow(page);
+}
+
+bool ViewPrintout::PageExistsNow(int page)
+{
     // Laid out on the context that measures, with all output clipped away.
     std::unique_ptr<PrinterCanvas> canvas;
     if (GetDC() && !m_info->m_bPreview)

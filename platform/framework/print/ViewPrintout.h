@@ -13,6 +13,7 @@
 // printer's context when printing and on a context of the printer's
 // resolution in preview, so that both break pages alike at any zoom.
 
+#include <functional>
 #include <memory>
 
 #include <wx/print.h>
@@ -58,8 +59,10 @@ public:
     // words of another colour would run into each other.
     bool RenderPreviewPage(wxDC& dc, int page);
     // Whether the page exists, laying out the pages before it unseen when
-    // their starts are not known yet.
+    // their starts are not known yet, one after another: `progress` hears
+    // of each page laid out once the work has taken half a second.
     bool PageExists(int page);
+    void SetLayoutProgress(std::function<void(int page)> progress) { m_layoutProgress = std::move(progress); }
     // Lays out every page invisibly, so that the maximum page is known.
     void FindLastPage();
     bool LastPageKnown() const { return m_info->GetMaxPage() != kOpenEndedMaxPage; }
@@ -93,6 +96,7 @@ private:
     wxDC& MeasuringFor(wxDC& output);
     wxDC& PrinterResolutionContext();
     void EnsureBegun(wxDC& output);
+    bool PageExistsNow(int page);
 
     CView* m_view;
     wxWeakRef<wxWindow> m_viewWindow;  // the view is only used while its window lives
@@ -103,6 +107,7 @@ private:
     // pages counted from the first one asked for.
     UINT m_pagesSkipped = 0;
     std::unique_ptr<PageGeometry> m_geometry;
+    std::function<void(int page)> m_layoutProgress;
     // A vector surface of the printer's resolution, which measures text as
     // the printer's surface does (unhinted); nothing drawn on it is kept.
     std::unique_ptr<wxGCDC> m_printerResolution;

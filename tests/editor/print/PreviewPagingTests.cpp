@@ -1,7 +1,11 @@
 // The print preview of a long script inside the program's real main loop:
 // it shows page 1 at once and lays out further pages only as they are asked
 // for; the last page becomes known when the text's end has been laid out.
+#include <cstdio>
+
+#include <wx/eventfilter.h>
 #include <wx/prntbase.h>
+#include <wx/time.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/stc/stc.h>
@@ -85,6 +89,91 @@ TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreSh
         EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
         Pump();
         EXPECT_EQ(platform::print::PrintPreviewOf(frame), nullptr);
+    });
+}
+
+// What the preview's status bar showed each time it was painted, and
+// whether the busy cursor was up then.
+class StatusPaints : public wxEventFilter {
+public:
+    explicit StatusPaints(wxPreviewFrame* window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~StatusPaints() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == m_window->GetStatusBar())
+            m_seen.push_back({PreviewStatusText(m_window), wxIsBusy()});
+        return Event_Skip;
+    }
+    struct Seen {
+        std::string text;
+        bool busy;
+    };
+    std::vector<Seen> m_seen;
+
+private:
+    wxPreviewFrame* m_window;
+};
+
+TEST_F(PreviewPagingTest, ALongLayoutShowsTheBusyCursorAndHowFarItGot)
+{
+    CEditorDoc* document = Script(Lines(40000));
+    RunInMainLoop([&] {
+        wxPreviewFrame* window = OpenPreview(FrameOf(document));
+        ASSERT_NE(window, nullptr);
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
+        StatusPaints paints(window);
+        const wxLongLong started = wxGetLocalTimeMillis();
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        const wxLongLong took = wxGetLocalTimeMillis() - started;
+        const int last = preview->GetMaxPage();
+        ASSERT_EQ(preview->GetCurrentPage(), last);
+        if (took < 1000)
+            GTEST_SKIP() << "the layout took only " << took.ToLong() << " ms here";
+        // Shown while it worked: the busy cursor and the page reached, counting up.
+        int reached = 0, shown = 0;
+        for (const auto& seen : paints.m_seen) {
+            int page = 0;
+            if (std::sscanf(seen.text.c_str(), "Laying out page %d...", &page) != 1)
+                continue;
+            ++shown;
+            EXPECT_TRUE(seen.busy) << seen.text;
+            EXPECT_GT(page, reached);
+            EXPECT_LT(page, last);
+            reached = page;
+        }
+        EXPECT_GE(shown, 2) << "the progress was not shown while the pages were laid out";
+        // And when it is done, the page and the count, without the busy cursor.
+        PreviewCanvasPicture(window);
+        Pump();
+        EXPECT_FALSE(wxIsBusy());
+        EXPECT_EQ(PreviewStatusText(window), "Page " + std::to_string(last) + " of " + std::to_string(last));
+        Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+        Pump();
+    });
+}
+
+TEST_F(PreviewPagingTest, PagesFoundUnseenForLastAreThePagesItDraws)
+{
+    std::string script;
+    for (int i = 1; i <= 3000; ++i)
+        script += "    Move(walker, " + std::to_string(i) + ");  // step " + std::to_string(i) + "\r\n";
+    CEditorDoc* document = Script(script);
+    CEditorView* view = ViewOf(document);
+    RunInMainLoop([&] {
+        wxPreviewFrame* window = OpenPreview(FrameOf(document));
+        ASSERT_NE(window, nullptr);
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        const std::vector<std::int32_t> unseen = view->m_pageStarts;
+        ASSERT_GE(unseen.size(), 20u);
+        Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+        Pump();
+        // The same pages drawn one after another.
+        PageRendering job(view);
+        for (int page = 1; page <= 20; ++page)
+            ASSERT_TRUE(job.Render(page));
+        ASSERT_GE(view->m_pageStarts.size(), 20u);
+        EXPECT_EQ(std::vector<std::int32_t>(view->m_pageStarts.begin(), view->m_pageStarts.begin() + 20),
+                  std::vector<std::int32_t>(unseen.begin(), unseen.begin() + 20));
     });
 }
 
