@@ -316,10 +316,12 @@ TEST_F(PreviewPagingTest, PageCountIsShownOnlyOnceKnownAndFieldsHoldFiveDigits)
             }
             // Room for five digits in both fields.
             for (wxWindow* child : window->GetControlBar()->GetChildren()) {
-                if (dynamic_cast<wxTextCtrl*>(child))
+                if (dynamic_cast<wxTextCtrl*>(child)) {
                     EXPECT_GE(child->GetClientSize().x, child->GetTextExtent(open).x) << "page field";
-                if (dynamic_cast<wxStaticText*>(child))
+                }
+                if (dynamic_cast<wxStaticText*>(child)) {
                     EXPECT_GE(child->GetSize().x, child->GetTextExtent("/ " + open).x) << "count field";
+                }
             }
             Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
             Pump();
