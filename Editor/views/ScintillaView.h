@@ -37,6 +37,7 @@ public:
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    long GetPrintPageStart(UINT page) const override;
 
     // ---- new virtual operations, in table order ----
     virtual BOOL PaginateUpTo(CDC* dc, CPrintInfo* info);

@@ -130,7 +130,12 @@ long CScintillaView::PrintOnePage(CDC* dc, CPrintInfo* info, long start, long en
         DrawPageHeader(dc, info, page);
     if (m_printFooter)
         DrawPageFooter(dc, info, page);
-    return static_cast<long>(m_scintilla.FormatRange(true, page));
+    // A page laid out unseen (to find where the next one begins) is only
+    // measured: drawing its text through an empty clip would show nothing
+    // and cost as much again.
+    CRect clip;
+    const bool visible = dc->GetClipBox(&clip) != NULLREGION;
+    return static_cast<long>(m_scintilla.FormatRange(visible, page));
 }
 
 void CScintillaView::DrawPageHeader(CDC* dc, CPrintInfo*, Sci_RangeToFormat& page)
@@ -169,6 +174,11 @@ void CScintillaView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     m_pageStarts.clear();
     m_pageStarts.shrink_to_fit();
+}
+
+long CScintillaView::GetPrintPageStart(UINT page) const
+{
+    return page >= 1 && page <= m_pageStarts.size() ? static_cast<long>(m_pageStarts[page - 1]) : -1;
 }
 
 void CScintillaView::LoadPrintMargins(LPCTSTR section)

@@ -1,6 +1,6 @@
-// Print Preview of a 100 000-line script until its first page is drawn, and
-// N pages produced one after another (as a print job or paging through the
-// preview does), which should cost time linear in N.
+// Print Preview of a 100 000-line script until its first page is drawn, its
+// Last page, and N pages produced one after another (as a print job or
+// paging through the preview does), which should cost time linear in N.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -59,6 +59,30 @@ void BM_PreviewShowsPageOne(benchmark::State& state)
     g_host.CloseAllDiscarding();
 }
 
+// The preview's Last: from page 1 to the last page of the script, which
+// lays out every page on the way, then draws the last one.
+void BM_PreviewGoesToLastPage(benchmark::State& state)
+{
+    CEditorView* view = LongScript();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!AFXPrintPreview(view))
+            state.SkipWithError("no preview");
+        PumpEvents();
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(view->GetParentFrame());
+        state.ResumeTiming();
+        if (!preview || !preview->SetCurrentPage(preview->GetMaxPage()))
+            state.SkipWithError("no last page");
+        PumpEvents();
+        state.PauseTiming();
+        state.counters["pages"] = preview ? preview->GetMaxPage() : 0;
+        platform::print::ClosePrintPreview(view->GetParentFrame());
+        PumpEvents();
+        state.ResumeTiming();
+    }
+    g_host.CloseAllDiscarding();
+}
+
 // Pages 1 to N of one job drawn into a page bitmap, as the preview's pages are.
 void BM_ProducePages(benchmark::State& state)
 {
@@ -85,6 +109,7 @@ void BM_ProducePages(benchmark::State& state)
 }
 
 BENCHMARK(BM_PreviewShowsPageOne)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PreviewGoesToLastPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProducePages)
     ->Unit(benchmark::kMillisecond)
     ->Arg(25)

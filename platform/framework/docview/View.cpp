@@ -76,6 +76,10 @@ void CView::OnPrint(CDC* dc, CPrintInfo*)
     OnDraw(dc);
 }
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+long CView::GetPrintPageStart(UINT) const
+{
+    return -1;
+}
 
 wxView* CView::GetWxView() const
 {

@@ -48,6 +48,10 @@ public:
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // Where page `page` of the running print job begins in the view's text,
+    // or -1 while that is not known: the print preview keeps its place in
+    // the text with it when the text changes under it.
+    virtual long GetPrintPageStart(UINT page) const;
 
     // The class library's Print and Print Preview commands.
     void OnFilePrint(wxCommandEvent& event);

@@ -96,6 +96,13 @@ void CDC::IntersectClipRect(int left, int top, int right, int bottom)
     ApplyClip();
 }
 
+int CDC::GetClipBox(CRect* rect) const
+{
+    if (rect)
+        *rect = m_clipped ? m_clip : CRect(0, 0, m_caps.horzRes, m_caps.vertRes);
+    return m_clippedAway ? NULLREGION : SIMPLEREGION;
+}
+
 void CDC::ApplyClip()
 {
     m_hDC->DestroyClippingRegion();

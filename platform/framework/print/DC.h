@@ -20,6 +20,10 @@ constexpr int VERTRES = 10;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 
+// Kinds of clipping region (GetClipBox).
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
 // Text alignment flags.
 constexpr UINT TA_NOUPDATECP = 0;
 constexpr UINT TA_LEFT = 0;
@@ -74,6 +78,8 @@ public:
     BOOL RestoreDC(int savedLevel);
     // Limits drawing to the rectangle; an empty one makes all drawing invisible.
     void IntersectClipRect(int left, int top, int right, int bottom);
+    // The clipping rectangle; NULLREGION while nothing drawn is visible.
+    int GetClipBox(CRect* rect) const;
 
     COLORREF SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const { return m_textColor; }

@@ -9,6 +9,12 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/print.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/stc/stc.h>
+#include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include "platform/framework/app/WinAppEx.h"
 
@@ -60,12 +66,108 @@ wxString PreviewTitle(CView* view)
     return title.empty() ? wxString("Print Preview") : title + " - Print Preview";
 }
 
+// The editing control that holds the view's text: the view's window or
+// one inside it.
+wxStyledTextCtrl* TextControlOf(wxWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* text = dynamic_cast<wxStyledTextCtrl*>(window))
+        return text;
+    for (wxWindow* child : window->GetChildren())
+        if (wxStyledTextCtrl* text = TextControlOf(child))
+            return text;
+    return nullptr;
+}
+
 }  // namespace
 
 ViewPrintPreview::ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxPrintout* printingPrintout,
                                    wxPrintDialogData* data)
     : wxPrintPreview(previewPrintout, printingPrintout, data), m_viewWindow(view->GetSafeHwnd()), m_view(view)
 {
+    if (auto* printout = dynamic_cast<ViewPrintout*>(previewPrintout))
+        printout->SetLayoutProgress([this](int page) { ShowLayoutProgress(page); });
+    if (wxStyledTextCtrl* text = TextControlOf(view->GetSafeHwnd())) {
+        m_text = text;
+        text->Bind(wxEVT_STC_MODIFIED, &ViewPrintPreview::OnTextModified, this);
+    }
+}
+
+void ViewPrintPreview::ShowLayoutProgress(int page)
+{
+    if (!m_layoutBusy)
+        m_layoutBusy = std::make_unique<wxBusyCursor>();
+    // A few times a second: showing it costs a round trip to the display.
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now - m_layoutProgressShownAt < 100)
+        return;
+    m_layoutProgressShownAt = now;
+    auto* window = dynamic_cast<wxPreviewFrame*>(GetFrame());
+    if (!window || !window->GetStatusBar())
+        return;
+    window->SetStatusText(wxString::Format(_("Laying out page %d..."), page));
+    window->GetStatusBar()->Update();
+}
+
+void ViewPrintPreview::EndLayoutProgress()
+{
+    m_layoutBusy.reset();
+    m_layoutProgressShownAt = 0;
+}
+
+ViewPrintPreview::~ViewPrintPreview()
+{
+    if (m_text)
+        m_text->Unbind(wxEVT_STC_MODIFIED, &ViewPrintPreview::OnTextModified, this);
+}
+
+void ViewPrintPreview::OnTextModified(wxStyledTextEvent& event)
+{
+    event.Skip();
+    const int type = event.GetModificationType();
+    const bool inserted = (type & wxSTC_MOD_INSERTTEXT) != 0;
+    if (!inserted && (type & wxSTC_MOD_DELETETEXT) == 0)
+        return;
+    if (!m_layoutStale) {
+        m_layoutStale = true;
+        const long start = m_view && m_viewWindow ? m_view->GetPrintPageStart(GetCurrentPage()) : -1;
+        m_keptPosition = std::max(0L, start);
+        // Once the command that changes the text is done with it.
+        if (wxFrame* window = GetFrame())
+            window->CallAfter([this] { LayOutAgain(); });
+    }
+    const long position = event.GetPosition();
+    const long length = event.GetLength();
+    if (inserted && position <= m_keptPosition)
+        m_keptPosition += length;
+    else if (!inserted && position + length <= m_keptPosition)
+        m_keptPosition -= length;
+    else if (!inserted && position < m_keptPosition)
+        m_keptPosition = position;
+}
+
+void ViewPrintPreview::LayOutAgain()
+{
+    if (!m_layoutStale)
+        return;
+    m_layoutStale = false;
+    auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
+    if (!printout || !printout->GetView())
+        return;
+    printout->RestartJob();
+    m_renderedPages.clear();
+    const int page = printout->PageHolding(m_keptPosition);
+    EndLayoutProgress();
+    ShowPageAgain(page);
+}
+
+void ViewPrintPreview::ShowPageAgain(int page)
+{
+    // Another page first, so that the same number is drawn anew too.
+    wxPrintPreview::SetCurrentPage(0);
+    wxPrintPreview::SetCurrentPage(page);
+    UpdatePageCount();
 }
 
 bool ViewPrintPreview::Print(bool)
@@ -96,7 +198,9 @@ int ViewPrintPreview::GetMaxPage() const
 bool ViewPrintPreview::SetCurrentPage(int page)
 {
     auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
-    if (printout && !printout->PageExists(page)) {
+    const bool exists = !printout || printout->PageExists(page);
+    EndLayoutProgress();
+    if (!exists) {
         UpdatePageCount();
         if (!printout->LastPageKnown())
             return false;
@@ -104,6 +208,8 @@ bool ViewPrintPreview::SetCurrentPage(int page)
     }
     const bool changed = wxPrintPreview::SetCurrentPage(page);
     UpdatePageCount();
+    // The control bar writes the number it asked for once this returns.
+    UpdatePageCountLater();
     return changed;
 }
 
@@ -116,15 +222,51 @@ bool ViewPrintPreview::UpdatePageRendering()
 
 void ViewPrintPreview::UpdatePageCount()
 {
-    const int maxPage = GetMaxPage();
-    if (maxPage == m_pageCountShown || !GetFrame())
+    auto* window = dynamic_cast<wxPreviewFrame*>(GetFrame());
+    auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
+    if (!window || !printout)
         return;
-    for (wxWindow* child : GetFrame()->GetChildren()) {
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
-            bar->SetPageInfo(GetMinPage(), maxPage);
-            m_pageCountShown = maxPage;
+    const int page = GetCurrentPage();
+    const bool known = printout->LastPageKnown();
+    const int count = GetMaxPage();
+    if (wxPreviewControlBar* bar = window->GetControlBar()) {
+        if (!m_pageFieldsSized) {
+            // The page field takes any page number up to the largest a job
+            // can have, so that the toolkit never refuses one it writes, and
+            // both fields have room for five digits.
+            m_pageFieldsSized = true;
+            bar->SetPageInfo(GetMinPage(), static_cast<int>(kOpenEndedMaxPage));
+        }
+        const wxString countLabel = known ? wxString::Format("/ %d", count) : wxString();
+        for (wxWindow* child : bar->GetChildren()) {
+            if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+                const wxString number = wxString::Format("%d", page);
+                if (field->GetValue() != number)
+                    field->ChangeValue(number);
+            } else if (auto* label = dynamic_cast<wxStaticText*>(child);
+                       label && label->GetLabel() != countLabel &&
+                       (label->GetLabel().StartsWith("/") || label->GetLabel().empty())) {
+                label->SetMinSize(label->GetTextExtent(wxString::Format("/ %u", kOpenEndedMaxPage)));
+                label->SetLabel(countLabel);
+                bar->Layout();
+            }
         }
     }
+    const wxString status =
+        known ? wxString::Format(_("Page %d of %d"), page, count) : wxString::Format(_("Page %d"), page);
+    if (window->GetStatusBar() && window->GetStatusBar()->GetStatusText() != status)
+        window->SetStatusText(status);
+}
+
+void ViewPrintPreview::UpdatePageCountLater()
+{
+    if (m_pageCountUpdatePending || !GetFrame())
+        return;
+    m_pageCountUpdatePending = true;
+    GetFrame()->CallAfter([this] {
+        m_pageCountUpdatePending = false;
+        UpdatePageCount();
+    });
 }
 
 void ViewPrintPreview::SetPagesShown(int pages)
@@ -176,7 +318,7 @@ const wxBitmap& ViewPrintPreview::RenderedPage(int page, wxSize size)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        drawn = printout->RenderPage(dc, page);
+        drawn = printout->RenderPreviewPage(dc, page);
     }
     return m_renderedPages[page] = drawn ? bitmap : wxBitmap();
 }

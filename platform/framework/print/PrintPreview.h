@@ -4,19 +4,24 @@
 // bookkeeping of which frame shows which preview.
 
 #include <map>
+#include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/longlong.h>
 #include <wx/print.h>
 
 class CView;
 class CMDIChildWndEx;
 class wxPreviewFrame;
+class wxStyledTextEvent;
+class wxBusyCursor;
 
 namespace platform::print {
 
 class ViewPrintPreview : public wxPrintPreview {
 public:
     ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxPrintout* printingPrintout, wxPrintDialogData* data);
+    ~ViewPrintPreview() override;
     // Prints the document with the print dialog; reports a missing print service.
     bool Print(bool interactive) override;
 
@@ -42,13 +47,38 @@ private:
     wxPoint FirstPaperPosition(const wxPreviewCanvas& canvas, wxSize paper) const;
     // The page drawn at the screen size, or an invalid bitmap past the end.
     const wxBitmap& RenderedPage(int page, wxSize size);
-    // Shows the maximum page in the control bar once it is known.
+    // Shows the current page and, once it is known, the page count in the
+    // control bar and the status bar; while the count is open only the
+    // page number. The toolkit's own code writes the page number it was
+    // asked for and its open-ended maximum; this puts the true ones back.
     void UpdatePageCount();
+    void UpdatePageCountLater();
+
+    // The text under the preview changed: the current page's first
+    // character is followed through the change, and once the change is
+    // done the pages are laid out again from the start and the page that
+    // holds that character is shown.
+    void OnTextModified(wxStyledTextEvent& event);
+    void LayOutAgain();
+    // Shows the page drawn anew, with its number in the control bar.
+    void ShowPageAgain(int page);
+
+    // A layout that takes a while shows the busy cursor and the page it
+    // has reached in the status bar, until it ends.
+    void ShowLayoutProgress(int page);
+    void EndLayoutProgress();
+
+    std::unique_ptr<wxBusyCursor> m_layoutBusy;
+    wxLongLong m_layoutProgressShownAt = 0;
+    wxWeakRef<wxWindow> m_text;
+    long m_keptPosition = 0;
+    bool m_layoutStale = false;
 
     wxWeakRef<wxWindow> m_viewWindow;
     CView* m_view;
     int m_pagesShown = 1;
-    int m_pageCountShown = 0;
+    bool m_pageFieldsSized = false;
+    bool m_pageCountUpdatePending = false;
     bool m_scrollbarsFitted = false;
     std::map<int, wxBitmap> m_renderedPages;
 };

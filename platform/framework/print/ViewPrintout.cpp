@@ -11,6 +11,8 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/time.h>
 
 #include "platform/framework/docview/View.h"
 
@@ -23,6 +25,8 @@ namespace {
 const wxSize kDefaultSheetMm(210, 297);
 constexpr int kDefaultPrinterPpi = 300;
 constexpr int kDefaultScreenPpi = 96;
+// A layout that takes longer shows that it works and how far it got.
+constexpr int kLayoutShownAfterMs = 500;
 
 int HundredthsMmToUnits(int hundredths, int unitsPerInch)
 {
@@ -182,6 +186,27 @@ void ViewPrintout::EndJob()
     m_pagesSkipped = 0;
 }
 
+void ViewPrintout::RestartJob()
+{
+    EndJob();
+    m_info->SetMaxPage(kOpenEndedMaxPage);
+    m_info->m_nCurPage = 1;
+    m_info->m_bContinuePrinting = TRUE;
+}
+
+int ViewPrintout::PageHolding(long position)
+{
+    int page = 1;
+    while (PageExists(page + 1)) {
+        const CView* view = GetView();
+        const long next = view ? view->GetPrintPageStart(static_cast<UINT>(page + 1)) : -1;
+        if (next < 0 || next > position)
+            break;
+        ++page;
+    }
+    return page;
+}
+
 void ViewPrintout::OnBeginPrinting()
 {
     if (wxDC* dc = GetDC()) {
@@ -195,6 +220,24 @@ bool ViewPrintout::PageExists(int page)
 {
     if (!GetView() || page < 1)
         return false;
+    if (!m_layoutProgress || (LastPageKnown() && static_cast<UINT>(page) > m_info->GetMaxPage()))
+        return PageExistsNow(page);
+    // The first page whose start is not known yet.
+    int unknown = 2;
+    while (unknown < page && GetView()->GetPrintPageStart(static_cast<UINT>(unknown)) >= 0)
+        ++unknown;
+    const wxLongLong started = wxGetLocalTimeMillis();
+    for (; unknown < page; ++unknown) {
+        if (!PageExistsNow(unknown))
+            return false;
+        if (wxGetLocalTimeMillis() - started >= kLayoutShownAfterMs)
+            m_layoutProgress(unknown);
+    }
+    return PageExistsNow(page);
+}
+
+bool ViewPrintout::PageExistsNow(int page)
+{
     // Laid out on the context that measures, with all output clipped away.
     std::unique_ptr<PrinterCanvas> canvas;
     if (GetDC() && !m_info->m_bPreview)
@@ -284,13 +327,45 @@ bool ViewPrintout::RenderPage(wxDC& dc, wxSize deviceSize, int page)
     return true;
 }
 
+bool ViewPrintout::RenderPreviewPage(wxDC& dc, int page)
+{
+    const wxSize target = dc.GetSize();
+    const wxSize sheet = Geometry().sheet;
+    if (target.x <= 0 || target.y <= 0 || sheet.x <= 0)
+        return RenderPage(dc, page);
+    const double scale = double(target.x) / sheet.x;
+    // A page at 100 % (or 200 %) is its whole pixels less rounding.
+    const double drawnScale = std::max(1.0, std::ceil(scale - 0.01));
+    if (std::abs(scale - drawnScale) < 0.01)
+        return RenderPage(dc, page);
+    const wxSize drawnSize(static_cast<int>(std::lround(target.x * drawnScale / scale)),
+                           static_cast<int>(std::lround(target.y * drawnScale / scale)));
+    wxBitmap drawn(drawnSize, 24);
+    bool exists = false;
+    {
+        wxMemoryDC memory(drawn);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        exists = RenderPage(memory, drawnSize, page);
+    }
+    if (!exists)
+        return false;
+    wxImage picture = drawn.ConvertToImage();
+    picture.Rescale(target.x, target.y, wxIMAGE_QUALITY_HIGH);
+    dc.SetUserScale(1, 1);
+    dc.SetLogicalOrigin(0, 0);
+    dc.SetDeviceOrigin(0, 0);
+    dc.DrawBitmap(wxBitmap(picture), 0, 0);
+    return true;
+}
+
 bool ViewPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
     if (!dc)
         return false;
     if (m_info->m_bPreview)
-        return RenderPage(*dc, page);
+        return RenderPreviewPage(*dc, page);
     PrinterCanvas canvas(*dc);
     return RenderPage(canvas.Get(), canvas.Size(), page + static_cast<int>(m_pagesSkipped));
 }

@@ -13,6 +13,7 @@
 // printer's context when printing and on a context of the printer's
 // resolution in preview, so that both break pages alike at any zoom.
 
+#include <functional>
 #include <memory>
 
 #include <wx/print.h>
@@ -50,15 +51,30 @@ public:
     // as OnPrintPage does; false when the page does not exist.
     bool RenderPage(wxDC& dc, int page);
     bool RenderPage(wxDC& dc, wxSize deviceSize, int page);
+    // A page of the preview at any zoom: drawn at a whole number of pixels
+    // per unit of the view (at least one, as at 100 %) and the picture
+    // scaled to the size of `dc`. The component lays the text out on the
+    // measuring context but draws it run by run in the output's fonts,
+    // whose hinted widths at other sizes are not the laid-out ones scaled:
+    // words of another colour would run into each other.
+    bool RenderPreviewPage(wxDC& dc, int page);
     // Whether the page exists, laying out the pages before it unseen when
-    // their starts are not known yet.
+    // their starts are not known yet, one after another: `progress` hears
+    // of each page laid out once the work has taken half a second.
     bool PageExists(int page);
+    void SetLayoutProgress(std::function<void(int page)> progress) { m_layoutProgress = std::move(progress); }
     // Lays out every page invisibly, so that the maximum page is known.
     void FindLastPage();
     bool LastPageKnown() const { return m_info->GetMaxPage() != kOpenEndedMaxPage; }
     // Ends the view's part of the job now (it ends with the printout
     // otherwise), so that another job may begin on the same view.
     void EndJob();
+    // Forgets every page found so far, as after a change of the text: the
+    // job begins again and its last page is open once more.
+    void RestartJob();
+    // The page on which the text position lies, laying out the pages up to
+    // it; the last page for a position past the text's end.
+    int PageHolding(long position);
 
     // The context that measures the pages of a preview.
     wxDC& PreviewMeasuringContext() { return PrinterResolutionContext(); }
@@ -80,6 +96,7 @@ private:
     wxDC& MeasuringFor(wxDC& output);
     wxDC& PrinterResolutionContext();
     void EnsureBegun(wxDC& output);
+    bool PageExistsNow(int page);
 
     CView* m_view;
     wxWeakRef<wxWindow> m_viewWindow;  // the view is only used while its window lives
@@ -90,6 +107,7 @@ private:
     // pages counted from the first one asked for.
     UINT m_pagesSkipped = 0;
     std::unique_ptr<PageGeometry> m_geometry;
+    std::function<void(int page)> m_layoutProgress;
     // A vector surface of the printer's resolution, which measures text as
     // the printer's surface does (unhinted); nothing drawn on it is kept.
     std::unique_ptr<wxGCDC> m_printerResolution;

@@ -10,6 +10,7 @@
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
+#include "tests/editor/print/PreviewInput.h"
 #include "tests/editor/print/PrintFixture.h"
 #include "tests/editor/support/ScreenshotFolder.h"
 #include "platform/framework/app/WinAppEx.h"
@@ -46,24 +47,6 @@ int DarkColumnRuns(const wxImage& image)
         width = 0;
     }
     return runs;
-}
-
-wxImage PreviewCanvasPicture(wxPreviewFrame* preview)
-{
-    wxWindow* canvas = nullptr;
-    for (wxWindow* child : preview->GetChildren())
-        if (dynamic_cast<wxPreviewCanvas*>(child))
-            canvas = child;
-    if (!canvas)
-        return {};
-    const wxSize size = canvas->GetClientSize();
-    wxBitmap shot(size.x, size.y, 24);
-    {
-        wxClientDC screen(canvas);
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    return shot.ConvertToImage();
 }
 
 class PrintCommandsTest : public PrintFixture {

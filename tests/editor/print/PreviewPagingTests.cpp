@@ -1,10 +1,20 @@
 // The print preview of a long script inside the program's real main loop:
 // it shows page 1 at once and lays out further pages only as they are asked
 // for; the last page becomes known when the text's end has been laid out.
+#include <cstdio>
+
+#include <wx/eventfilter.h>
 #include <wx/prntbase.h>
+#include <wx/time.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/stc/stc.h>
+#include <wx/uiaction.h>
 
 #include "tests/editor/support/MainLoop.h"
+#include "tests/editor/print/PreviewInput.h"
 #include "tests/editor/print/PrintFixture.h"
+#include "Editor/scintilla/ScintillaCtrl.h"
 #include "platform/framework/core/CommandIds.h"
 #include "Editor/documents/ChildFrame.h"
 #include "Editor/documents/EditorDoc.h"
@@ -16,7 +26,30 @@ namespace editor::test {
 
 namespace {
 
-class PreviewPagingTest : public PrintFixture {};
+class PreviewPagingTest : public PrintFixture {
+protected:
+    // Opens the script's preview at the right of the screen, clear of the
+    // main frame, so that the script stays visible beside it.
+    static wxPreviewFrame* OpenPreview(CChildFrame* frame)
+    {
+        if (!Command(frame, ID_FILE_PRINT_PREVIEW))
+            return nullptr;
+        Pump();
+        wxPreviewFrame* window = platform::print::PrintPreviewOf(frame);
+        if (window) {
+            window->SetSize(920, 0, 680, 900);
+            Pump();
+        }
+        return window;
+    }
+    // The first line of page `page`, as its text ("line 59").
+    static std::string FirstLineOf(CEditorView* view, int page)
+    {
+        wxStyledTextCtrl* text = view->GetCtrl().GetStyledTextCtrl();
+        const long start = view->GetPrintPageStart(static_cast<UINT>(page));
+        return start < 0 ? std::string("(unknown)") : text->GetLineText(text->LineFromPosition(start)).utf8_string();
+    }
+};
 
 TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreShown)
 {
@@ -56,6 +89,244 @@ TEST_F(PreviewPagingTest, LongScriptShowsPageOneAtOnceAndLaysOutPagesAsTheyAreSh
         EXPECT_TRUE(Command(frame, ID_FILE_PRINT_PREVIEW));
         Pump();
         EXPECT_EQ(platform::print::PrintPreviewOf(frame), nullptr);
+    });
+}
+
+// What the preview's status bar showed each time it was painted, and
+// whether the busy cursor was up then.
+class StatusPaints : public wxEventFilter {
+public:
+    explicit StatusPaints(wxPreviewFrame* window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~StatusPaints() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == m_window->GetStatusBar())
+            m_seen.push_back({PreviewStatusText(m_window), wxIsBusy()});
+        return Event_Skip;
+    }
+    struct Seen {
+        std::string text;
+        bool busy;
+    };
+    std::vector<Seen> m_seen;
+
+private:
+    wxPreviewFrame* m_window;
+};
+
+TEST_F(PreviewPagingTest, ALongLayoutShowsTheBusyCursorAndHowFarItGot)
+{
+    CEditorDoc* document = Script(Lines(40000));
+    RunInMainLoop([&] {
+        wxPreviewFrame* window = OpenPreview(FrameOf(document));
+        ASSERT_NE(window, nullptr);
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
+        StatusPaints paints(window);
+        const wxLongLong started = wxGetLocalTimeMillis();
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        const wxLongLong took = wxGetLocalTimeMillis() - started;
+        const int last = preview->GetMaxPage();
+        ASSERT_EQ(preview->GetCurrentPage(), last);
+        if (took < 1000)
+            GTEST_SKIP() << "the layout took only " << took.ToLong() << " ms here";
+        // Shown while it worked: the busy cursor and the page reached, counting up.
+        int reached = 0, shown = 0;
+        for (const auto& seen : paints.m_seen) {
+            int page = 0;
+            if (std::sscanf(seen.text.c_str(), "Laying out page %d...", &page) != 1)
+                continue;
+            ++shown;
+            EXPECT_TRUE(seen.busy) << seen.text;
+            EXPECT_GT(page, reached);
+            EXPECT_LT(page, last);
+            reached = page;
+        }
+        EXPECT_GE(shown, 2) << "the progress was not shown while the pages were laid out";
+        // And when it is done, the page and the count, without the busy cursor.
+        PreviewCanvasPicture(window);
+        Pump();
+        EXPECT_FALSE(wxIsBusy());
+        EXPECT_EQ(PreviewStatusText(window), "Page " + std::to_string(last) + " of " + std::to_string(last));
+        Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+        Pump();
+    });
+}
+
+TEST_F(PreviewPagingTest, PagesFoundUnseenForLastAreThePagesItDraws)
+{
+    std::string script;
+    for (int i = 1; i <= 3000; ++i)
+        script += "    Move(walker, " + std::to_string(i) + ");  // step " + std::to_string(i) + "\r\n";
+    CEditorDoc* document = Script(script);
+    CEditorView* view = ViewOf(document);
+    RunInMainLoop([&] {
+        wxPreviewFrame* window = OpenPreview(FrameOf(document));
+        ASSERT_NE(window, nullptr);
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        const std::vector<std::int32_t> unseen = view->m_pageStarts;
+        ASSERT_GE(unseen.size(), 20u);
+        Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+        Pump();
+        // The same pages drawn one after another.
+        PageRendering job(view);
+        for (int page = 1; page <= 20; ++page)
+            ASSERT_TRUE(job.Render(page));
+        ASSERT_GE(view->m_pageStarts.size(), 20u);
+        EXPECT_EQ(std::vector<std::int32_t>(view->m_pageStarts.begin(), view->m_pageStarts.begin() + 20),
+                  std::vector<std::int32_t>(unseen.begin(), unseen.begin() + 20));
+    });
+}
+
+TEST_F(PreviewPagingTest, AnEditUnderThePreviewLaysThePagesOutAgainAndKeepsItsPlaceInTheText)
+{
+    // What a fresh preview of the edited text shows, page by page.
+    std::string edited;
+    for (int i = 31; i <= 300; ++i)
+        edited += "line " + std::to_string(i) + "\n";
+    CEditorDoc* fresh = Script(edited);
+    RunInMainLoop([&] {
+        std::vector<std::string> freshFirstLines;
+        std::vector<wxImage> freshPictures;
+        // The text of the page as the preview shows it; the header (title
+        // and time) is left out.
+        auto showsFresh = [&](wxPreviewFrame* shown, int page) {
+            const wxImage picture = PreviewCanvasPicture(shown);
+            const wxImage& expected = freshPictures[page - 1];
+            return picture.GetSize() == expected.GetSize() &&
+                   SameRows(picture, expected, picture.GetHeight() * 15 / 100, picture.GetHeight() * 85 / 100);
+        };
+        int freshPages = 0;
+        {
+            wxPreviewFrame* window = OpenPreview(FrameOf(fresh));
+            ASSERT_NE(window, nullptr);
+            platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(fresh));
+            preview->SetCurrentPage(preview->GetMaxPage());
+            freshPages = preview->GetMaxPage();
+            for (int page = 1; page <= freshPages; ++page) {
+                freshFirstLines.push_back(FirstLineOf(ViewOf(fresh), page));
+                preview->SetCurrentPage(page);
+                Pump();
+                freshPictures.push_back(PreviewCanvasPicture(window));
+            }
+            Command(FrameOf(fresh), ID_FILE_PRINT_PREVIEW);
+            Pump();
+        }
+        ASSERT_GE(freshPages, 3);
+
+        CEditorDoc* document = Script(Lines(300));
+        CChildFrame* frame = FrameOf(document);
+        CEditorView* view = ViewOf(document);
+
+        wxPreviewFrame* window = OpenPreview(frame);
+        ASSERT_NE(window, nullptr);
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
+        // The whole count known first, then page 2.
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        const int pagesBefore = preview->GetMaxPage();
+        ASSERT_EQ(preview->GetCurrentPage(), pagesBefore);
+        ClickPreviewButton(window, wxID_PREVIEW_FIRST);
+        ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        ASSERT_EQ(preview->GetCurrentPage(), 2);
+        const std::string kept = FirstLineOf(view, 2);
+
+        // Lines 1-30 deleted in the script, with the keys.
+        std::vector<std::pair<int, int>> keys = {{WXK_HOME, wxMOD_CONTROL}};
+        keys.insert(keys.end(), 30, {WXK_DOWN, wxMOD_SHIFT});
+        keys.push_back({WXK_DELETE, wxMOD_NONE});
+        TypeInto(view->GetCtrl().GetStyledTextCtrl(), keys);
+        Pump();
+        ASSERT_EQ(view->GetCtrl().GetStyledTextCtrl()->GetText().utf8_string(), edited);
+
+        // The page shown holds the text the page shown before began with.
+        const int holding =
+            static_cast<int>(std::find_if(freshFirstLines.begin() + 1, freshFirstLines.end(),
+                                          [&](const std::string& first) {
+                                              return std::stoi(first.substr(5)) > std::stoi(kept.substr(5));
+                                          }) -
+                             freshFirstLines.begin());
+        EXPECT_EQ(preview->GetCurrentPage(), holding);
+        EXPECT_EQ(FirstLineOf(view, holding), freshFirstLines[holding - 1]);
+        EXPECT_EQ(preview->GetMaxPage(), static_cast<int>(platform::print::kOpenEndedMaxPage))
+            << "the old count is gone";
+        EXPECT_EQ(PreviewPageField(window), std::to_string(holding));
+        EXPECT_TRUE(showsFresh(window, holding));
+
+        // Next and Previous show the pages of the edited text.
+        ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        EXPECT_EQ(preview->GetCurrentPage(), holding + 1);
+        EXPECT_EQ(FirstLineOf(view, holding + 1), freshFirstLines[holding]);
+        EXPECT_TRUE(showsFresh(window, holding + 1));
+        ClickPreviewButton(window, wxID_PREVIEW_PREVIOUS);
+        EXPECT_EQ(preview->GetCurrentPage(), holding);
+        EXPECT_EQ(FirstLineOf(view, holding), freshFirstLines[holding - 1]);
+        EXPECT_TRUE(showsFresh(window, holding));
+        ClickPreviewButton(window, wxID_PREVIEW_LAST);
+        EXPECT_EQ(preview->GetMaxPage(), freshPages);
+        EXPECT_EQ(preview->GetCurrentPage(), freshPages);
+        for (int page = 1; page <= freshPages; ++page)
+            EXPECT_EQ(FirstLineOf(view, page), freshFirstLines[page - 1]) << "page " << page;
+
+        Command(frame, ID_FILE_PRINT_PREVIEW);
+        Pump();
+    });
+}
+
+TEST_F(PreviewPagingTest, PageCountIsShownOnlyOnceKnownAndFieldsHoldFiveDigits)
+{
+    const std::string open = std::to_string(platform::print::kOpenEndedMaxPage);
+    struct Step {
+        int button;  // 0: as the preview opens
+        const char* status;
+        const char* field;
+        const char* count;
+    };
+    const struct {
+        const char* name;
+        int lines;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"empty script", 0, {{0, "Page 1 of 1", "1", "/ 1"}}},
+        {"five pages",
+         300,
+         {{0, "Page 1", "1", ""},
+          {wxID_PREVIEW_NEXT, "Page 2", "2", ""},
+          {wxID_PREVIEW_LAST, "Page 5 of 5", "5", "/ 5"},
+          {wxID_PREVIEW_PREVIOUS, "Page 4 of 5", "4", "/ 5"},
+          {wxID_PREVIEW_FIRST, "Page 1 of 5", "1", "/ 5"}}},
+        // Drawing the page on which the text ends makes the count known.
+        {"two pages", 100, {{0, "Page 1", "1", ""}, {wxID_PREVIEW_NEXT, "Page 2 of 2", "2", "/ 2"}}},
+    };
+    RunInMainLoop([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            CEditorDoc* document = Script(Lines(c.lines));
+            wxPreviewFrame* window = OpenPreview(FrameOf(document));
+            ASSERT_NE(window, nullptr);
+            PreviewCanvasPicture(window);  // the first page drawn
+            Pump();
+            for (const Step& step : c.steps) {
+                SCOPED_TRACE(step.status);
+                if (step.button)
+                    ClickPreviewButton(window, step.button);
+                PreviewCanvasPicture(window);
+                Pump();
+                EXPECT_EQ(PreviewStatusText(window), step.status);
+                EXPECT_EQ(PreviewPageField(window), step.field);
+                EXPECT_EQ(PreviewPageCountLabel(window), step.count);
+            }
+            // Room for five digits in both fields.
+            for (wxWindow* child : window->GetControlBar()->GetChildren()) {
+                if (dynamic_cast<wxTextCtrl*>(child)) {
+                    EXPECT_GE(child->GetClientSize().x, child->GetTextExtent(open).x) << "page field";
+                }
+                if (dynamic_cast<wxStaticText*>(child)) {
+                    EXPECT_GE(child->GetSize().x, child->GetTextExtent("/ " + open).x) << "count field";
+                }
+            }
+            Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+            Pump();
+            CloseAll();
+        }
     });
 }
 
