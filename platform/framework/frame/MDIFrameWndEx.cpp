@@ -27,6 +27,9 @@ namespace {
 
 constexpr const char* kClientPaneName = "documents";
 constexpr const char* kRibbonPaneName = "ribbon";
+// The least the document area keeps while docked panes can give way: the
+// tab row and a few lines of a script.
+const wxSize kUsableDocumentArea(200, 150);
 
 wxString PaneName(unsigned id)
 {
@@ -129,6 +132,7 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleUpdateTitle, this);
     Bind(wxEVT_CHILD_FOCUS, &CMDIFrameWndEx::OnChildFocus, this);
     Bind(wxEVT_ACTIVATE, &CMDIFrameWndEx::OnActivateFrame, this);
+    Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnSizeFitDocks, this);
     m_dockManager.Bind(wxEVT_AUI_PANE_BUTTON, &CMDIFrameWndEx::OnPaneButton, this);
     m_lookListener = CMFCVisualManager::AddListener([this] { ApplyVisualManager(); });
 
@@ -300,6 +304,13 @@ void CMDIFrameWndEx::RecalcLayout()
 {
     m_dockManager.Update();
     SendSizeEvent();
+}
+
+void CMDIFrameWndEx::OnSizeFitDocks(wxSizeEvent& event)
+{
+    event.Skip();
+    // The docking manager lays out first (it handles the size before the frame).
+    CallAfter([this] { m_dockManager.FitDocksAround(GetClientWindow(), kUsableDocumentArea); });
 }
 
 void CMDIFrameWndEx::OnPaneMenuUpdate(wxUpdateUIEvent& event)

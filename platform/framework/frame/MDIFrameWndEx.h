@@ -13,6 +13,8 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
+#include "platform/framework/frame/DockingManager.h"
+
 class CDockablePane;
 class CMFCRibbonBar;
 class CMFCRibbonStatusBar;
@@ -163,8 +165,9 @@ protected:
     void OnIdleUpdateTitle(wxIdleEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
     void OnActivateFrame(wxActivateEvent& event);
+    void OnSizeFitDocks(wxSizeEvent& event);
 
-    wxAuiManager m_dockManager;
+    CDockingManager m_dockManager;
 
 private:
     bool m_tabsEnabled = false;
