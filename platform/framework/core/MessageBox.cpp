@@ -1,9 +1,8 @@
 #include "platform/framework/core/MessageBox.h"
 
-#include "platform/framework/core/ExactText.h"
-
 #include <wx/app.h>
-#include <wx/msgdlg.h>
+
+#include "platform/framework/core/MessageBoxDialog.h"
 
 namespace platform::core {
 
@@ -13,56 +12,6 @@ MessageBoxHandler& CurrentHandler()
 {
     static MessageBoxHandler handler;
     return handler;
-}
-
-long WxStyleFor(UINT type)
-{
-    long style = 0;
-    switch (type & 0x0F) {
-    case MB_OKCANCEL:
-        style |= wxOK | wxCANCEL;
-        break;
-    case MB_YESNOCANCEL:
-        style |= wxYES_NO | wxCANCEL;
-        break;
-    case MB_YESNO:
-        style |= wxYES_NO;
-        break;
-    default:
-        style |= wxOK;
-        break;
-    }
-    switch (type & 0xF0) {
-    case MB_ICONERROR:
-        style |= wxICON_ERROR;
-        break;
-    case MB_ICONQUESTION:
-        style |= wxICON_QUESTION;
-        break;
-    case MB_ICONEXCLAMATION:
-        style |= wxICON_EXCLAMATION;
-        break;
-    case MB_ICONINFORMATION:
-        style |= wxICON_INFORMATION;
-        break;
-    default:
-        break;
-    }
-    return style;
-}
-
-int ResultFromWx(int answer)
-{
-    switch (answer) {
-    case wxYES:
-        return IDYES;
-    case wxNO:
-        return IDNO;
-    case wxCANCEL:
-        return IDCANCEL;
-    default:
-        return IDOK;
-    }
 }
 
 }  // namespace
@@ -78,8 +27,7 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
 {
     if (CurrentHandler())
         return CurrentHandler()(text, caption, type);
-    // A message may name a file whose name is no UTF-8.
-    return ResultFromWx(wxMessageBox(DisplayTextFromBytes(text), DisplayTextFromBytes(caption), WxStyleFor(type)));
+    return RunMessageBox(text, caption, type);
 }
 
 }  // namespace platform::core

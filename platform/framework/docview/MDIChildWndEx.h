@@ -20,6 +20,18 @@ namespace platform::docview {
 class AuiChildFrameWithActivation : public wxAuiMDIChildFrame {
 public:
     void OnActivate(wxActivateEvent& event) { event.Skip(); }
+
+#ifdef __WXGTK__
+    // The AUI child frame is a top-level window class living as a notebook
+    // page: GTK's top-level set-up on realising it casts its page widget to
+    // a GtkWindow and asks for its resize grip, which GTK refuses with a
+    // warning and a critical message every time. A page is set up as the
+    // plain child window it is.
+    void GTKHandleRealized() override
+    {
+        wxWindow::GTKHandleRealized();
+    }
+#endif
 };
 
 }  // namespace platform::docview

@@ -7,10 +7,13 @@
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/iconbndl.h>
+#include <wx/popupwin.h>
 
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/app/WinAppEx.h"
 #include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
+#include "platform/framework/docview/View.h"
 #include "platform/framework/frame/Accelerators.h"
 #include "platform/framework/frame/AutoColourTabArt.h"
 #include "platform/framework/looks/VisualManager.h"
@@ -24,6 +27,9 @@ namespace {
 
 constexpr const char* kClientPaneName = "documents";
 constexpr const char* kRibbonPaneName = "ribbon";
+// The least the document area keeps while docked panes can give way: the
+// tab row and a few lines of a script.
+const wxSize kUsableDocumentArea(200, 150);
 
 wxString PaneName(unsigned id)
 {
@@ -124,6 +130,9 @@ bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, long style, wxWindow* parent
     Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnPlacementChange, this);
     Bind(wxEVT_MOVE, &CMDIFrameWndEx::OnPlacementChange, this);
     Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleUpdateTitle, this);
+    Bind(wxEVT_CHILD_FOCUS, &CMDIFrameWndEx::OnChildFocus, this);
+    Bind(wxEVT_ACTIVATE, &CMDIFrameWndEx::OnActivateFrame, this);
+    Bind(wxEVT_SIZE, &CMDIFrameWndEx::OnSizeFitDocks, this);
     m_dockManager.Bind(wxEVT_AUI_PANE_BUTTON, &CMDIFrameWndEx::OnPaneButton, this);
     m_lookListener = CMFCVisualManager::AddListener([this] { ApplyVisualManager(); });
 
@@ -297,6 +306,13 @@ void CMDIFrameWndEx::RecalcLayout()
     SendSizeEvent();
 }
 
+void CMDIFrameWndEx::OnSizeFitDocks(wxSizeEvent& event)
+{
+    event.Skip();
+    // The docking manager lays out first (it handles the size before the frame).
+    CallAfter([this] { m_dockManager.FitDocksAround(GetClientWindow(), kUsableDocumentArea); });
+}
+
 void CMDIFrameWndEx::OnPaneMenuUpdate(wxUpdateUIEvent& event)
 {
     CDockablePane* pane = FindPane(static_cast<unsigned>(event.GetId()));
@@ -382,8 +398,71 @@ void CMDIFrameWndEx::EnableWindowsDialog(unsigned commandId, const std::string& 
 
 void CMDIFrameWndEx::ShowWindowsDialog()
 {
-    CMFCWindowsManagerDialog dialog(this, m_windowsDialogHelp);
-    dialog.ShowModal();
+    {
+        CMFCWindowsManagerDialog dialog(this, m_windowsDialogHelp);
+        dialog.ShowModal();
+    }
+    RestoreFocusIfAstray();
+}
+
+// ---------------------------------------------------------------- keyboard focus
+
+wxWindow* CMDIFrameWndEx::GetActiveViewWindow() const
+{
+    auto* child = dynamic_cast<CMDIChildWndEx*>(GetActiveChild());
+    CView* view = child ? child->GetActiveView() : nullptr;
+    return view ? view->GetSafeHwnd() : nullptr;
+}
+
+void CMDIFrameWndEx::RestoreFocusToView()
+{
+    if (auto* child = dynamic_cast<CMDIChildWndEx*>(GetActiveChild()))
+        if (CView* view = child->GetActiveView(); view && view->GetSafeHwnd())
+            view->SetFocus();
+}
+
+bool CMDIFrameWndEx::IsFocusAstray() const
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus)
+        return true;
+    wxWindow* top = wxGetTopLevelParent(focus);
+    if (dynamic_cast<wxPopupWindow*>(top))
+        return true;  // a menu or label that is closing
+    if (top != this)
+        return false;  // a dialog of its own
+    for (wxWindow* window = focus; window && window != this; window = window->GetParent()) {
+        if (window == static_cast<wxWindow*>(m_ribbon) || dynamic_cast<wxAuiTabCtrl*>(window))
+            return true;
+        if (dynamic_cast<wxAuiMDIChildFrame*>(window))
+            return false;
+        for (auto* pane : m_panes)
+            if (window == pane)
+                return false;
+    }
+    return true;  // the frame, the status bar or the tab area itself
+}
+
+void CMDIFrameWndEx::RestoreFocusIfAstray()
+{
+    if (IsFocusAstray())
+        RestoreFocusToView();
+}
+
+void CMDIFrameWndEx::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    // A document tab's label takes the focus from a click or from GTK when a
+    // dialog ends; the class library's tabs never hold it: the view has it.
+    if (dynamic_cast<wxAuiTabCtrl*>(event.GetWindow()))
+        CallAfter([this] { RestoreFocusIfAstray(); });
+}
+
+void CMDIFrameWndEx::OnActivateFrame(wxActivateEvent& event)
+{
+    event.Skip();
+    if (event.GetActive())
+        CallAfter([this] { RestoreFocusIfAstray(); });
 }
 
 // ---------------------------------------------------------------- looks

@@ -13,6 +13,8 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
+#include "platform/framework/frame/DockingManager.h"
+
 class CDockablePane;
 class CMFCRibbonBar;
 class CMFCRibbonStatusBar;
@@ -117,6 +119,17 @@ public:
     // whenever the frame is idle, so a new or renamed document shows at once.
     virtual void OnUpdateFrameTitle(bool addToTitle);
 
+    // ---- keyboard focus ----
+    // As the class library does after a menu, a dialog, keytips or a message
+    // box: the active view gets the focus back when it is nowhere useful (no
+    // window, the ribbon, a popup, a tab label, the frame itself). Focus in a
+    // dialog, a pane or a view stays where it is.
+    void RestoreFocusToView();
+    // The active view's window (null without a document).
+    wxWindow* GetActiveViewWindow() const;
+    bool IsFocusAstray() const;
+    void RestoreFocusIfAstray();
+
     // ---- visual manager ----
     // Applies the current visual manager to tabs, panes, ribbon and status bar.
     void ApplyVisualManager();
@@ -156,8 +169,11 @@ protected:
     void OnPlacementChange(wxEvent& event);
     void OnIdleUpdateTitle(wxIdleEvent& event);
     bool IsUsableLayout(const wxString& layout);
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnActivateFrame(wxActivateEvent& event);
+    void OnSizeFitDocks(wxSizeEvent& event);
 
-    wxAuiManager m_dockManager;
+    CDockingManager m_dockManager;
 
 private:
     bool m_tabsEnabled = false;

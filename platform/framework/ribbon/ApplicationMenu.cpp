@@ -203,6 +203,48 @@ bool CRibbonApplicationMenu::ClickRecentFile(size_t index)
     return false;
 }
 
+std::vector<CRibbonCommandButton*> CRibbonApplicationMenu::CommandRows() const
+{
+    std::vector<CRibbonCommandButton*> rows;
+    for (const auto* list : {&m_mainRows, &m_bottomRows})
+        for (const auto& row : *list)
+            if (row.window && row.id != 0)
+                rows.push_back(row.window);
+    return rows;
+}
+
+void CRibbonApplicationMenu::MoveHighlight(int step)
+{
+    const std::vector<CRibbonCommandButton*> rows = CommandRows();
+    if (rows.empty())
+        return;
+    const int count = static_cast<int>(rows.size());
+    if (m_highlighted >= 0 && m_highlighted < count)
+        rows[static_cast<size_t>(m_highlighted)]->SetHighlighted(false);
+    if (m_highlighted < 0)
+        m_highlighted = step > 0 ? 0 : count - 1;
+    else
+        m_highlighted = ((m_highlighted + step) % count + count) % count;
+    rows[static_cast<size_t>(m_highlighted)]->SetHighlighted(true);
+}
+
+unsigned CRibbonApplicationMenu::GetHighlightedCommand() const
+{
+    const std::vector<CRibbonCommandButton*> rows = CommandRows();
+    if (m_highlighted < 0 || m_highlighted >= static_cast<int>(rows.size()))
+        return 0;
+    return rows[static_cast<size_t>(m_highlighted)]->GetCommandId();
+}
+
+bool CRibbonApplicationMenu::RunHighlighted()
+{
+    const std::vector<CRibbonCommandButton*> rows = CommandRows();
+    if (m_highlighted < 0 || m_highlighted >= static_cast<int>(rows.size()))
+        return false;
+    rows[static_cast<size_t>(m_highlighted)]->Click();
+    return true;
+}
+
 void CRibbonApplicationMenu::ShowBelow(wxWindow* anchor)
 {
     wxPoint position = anchor->ClientToScreen(wxPoint(0, anchor->GetSize().y));

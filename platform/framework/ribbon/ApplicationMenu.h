@@ -46,6 +46,12 @@ public:
     bool ClickCommand(unsigned id);
     bool ClickRecentFile(size_t index);
 
+    // The keyboard's highlight: arrow keys move it over the commands (the
+    // main column, then the bottom buttons), Enter runs the highlighted one.
+    void MoveHighlight(int step);
+    unsigned GetHighlightedCommand() const;
+    bool RunHighlighted();
+
     // Opens under the application button.
     void ShowBelow(wxWindow* anchor);
 
@@ -67,6 +73,9 @@ private:
     std::vector<Row> m_mainRows;
     std::vector<Row> m_sideRows;
     std::vector<Row> m_bottomRows;
+    std::vector<CRibbonCommandButton*> CommandRows() const;
+
     unsigned m_subMenuOf = 0;
+    int m_highlighted = -1;  // index into CommandRows()
     wxColour m_background, m_highlight, m_text;
 };

@@ -65,7 +65,7 @@ CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/) : m_keytips(std::make
 
 CMFCRibbonBar::~CMFCRibbonBar()
 {
-    m_keytips->Hide();
+    m_keytips->Hide(false);
 }
 
 bool CMFCRibbonBar::Create(CMDIFrameWndEx* frame, unsigned long /*style*/, unsigned /*id*/)
@@ -433,8 +433,12 @@ void CMFCRibbonBar::PositionTabRow()
 void CMFCRibbonBar::ExecuteCommand(unsigned id)
 {
     HideKeytips();
-    if (m_frame && id != static_cast<unsigned>(-1) && id != 0)
-        m_frame->SendCommand(id);
+    if (!m_frame || id == static_cast<unsigned>(-1) || id == 0)
+        return;
+    m_frame->SendCommand(id);
+    // The ribbon never keeps the keyboard: a command that did not put the
+    // focus somewhere of its own (a dialog, a pane) leaves it to the view.
+    m_frame->RestoreFocusIfAstray();
 }
 
 void CMFCRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event)
@@ -490,6 +494,7 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
         at.x = window->GetSize().x - (widest + 60);
     }
     m_frame->PopupMenu(menu, m_frame->ScreenToClient(window->ClientToScreen(at)));
+    m_frame->RestoreFocusIfAstray();
 }
 
 void CMFCRibbonBar::ShowApplicationMenu()
@@ -524,6 +529,8 @@ void CMFCRibbonBar::CloseApplicationMenu()
     if (menu->IsShown())
         menu->Dismiss();
     menu->Destroy();
+    if (m_frame)
+        m_frame->RestoreFocusIfAstray();
 }
 
 void CMFCRibbonBar::UpdateCommandStates()
@@ -584,6 +591,8 @@ bool CMFCRibbonBar::ProcessFrameKey(const wxKeyEvent& event)
         }
         return true;
     }
+    if (m_appMenu && m_appMenu->IsShown() && !event.HasAnyModifiers() && ProcessApplicationMenuKey(code))
+        return true;
     // An application menu opened with the mouse answers its letters too.
     if (!AreKeytipsShown() && m_appMenu && m_appMenu->IsShown() && !event.HasAnyModifiers()) {
         m_keytips->Show(m_appMenu->GetShownSubMenu() ? CRibbonKeytips::Level::SubMenu
@@ -599,6 +608,35 @@ bool CMFCRibbonBar::ProcessFrameKey(const wxKeyEvent& event)
         return false;
     }
     return OnKeytipKey(code);
+}
+
+bool CMFCRibbonBar::ProcessApplicationMenuKey(int code)
+{
+    using Level = CRibbonKeytips::Level;
+    const bool labelsShown = AreKeytipsShown() && m_keytips->ShowsLabels();
+    switch (code) {
+    case WXK_DOWN:
+    case WXK_UP:
+    case WXK_NUMPAD_DOWN:
+    case WXK_NUMPAD_UP:
+        // The highlight takes over from the letters, which still answer unseen.
+        m_keytips->Show(m_appMenu->GetShownSubMenu() ? Level::SubMenu : Level::ApplicationMenu, false);
+        m_appMenu->MoveHighlight(code == WXK_DOWN || code == WXK_NUMPAD_DOWN ? 1 : -1);
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return m_appMenu->RunHighlighted();
+    case WXK_ESCAPE:
+        // With letters on show Escape steps back to the first level of
+        // keytips; a menu without them closes, and the keys go to the view.
+        if (labelsShown)
+            return false;
+        HideKeytips();
+        CloseApplicationMenu();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------- state and look

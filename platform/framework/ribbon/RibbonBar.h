@@ -117,6 +117,8 @@ private:
     void OnButtonClicked(wxRibbonButtonBarEvent& event);
     void OnButtonDropdown(wxRibbonButtonBarEvent& event);
     void OnIdleTime(wxIdleEvent& event);
+    // Arrow keys, Enter and Escape of the open application menu: true when taken.
+    bool ProcessApplicationMenuKey(int keyCode);
     wxBitmap ImageFor(const CMFCRibbonCategory& category, int smallIndex, int largeIndex, bool large) const;
     std::unique_ptr<CResourceMenu> LoadMenuResource(unsigned menuId);
 

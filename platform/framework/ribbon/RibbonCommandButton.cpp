@@ -36,6 +36,14 @@ void CRibbonCommandButton::SetColours(const wxColour& background, const wxColour
     Refresh();
 }
 
+void CRibbonCommandButton::SetHighlighted(bool highlighted)
+{
+    if (m_hover == highlighted)
+        return;
+    m_hover = highlighted;
+    Refresh();
+}
+
 void CRibbonCommandButton::Click()
 {
     if (m_onClick)

@@ -39,6 +39,10 @@ public:
     }
     bool HasDropdownArrow() const { return m_arrow; }
 
+    // Highlighted as under the mouse (the keyboard's choice in a menu).
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return m_hover; }
+
     void SetColours(const wxColour& background, const wxColour& highlight, const wxColour& text);
     void SetOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
     void SetOnHover(std::function<void()> onHover) { m_onHover = std::move(onHover); }

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include "platform/framework/app/Resources.h"
+#include "platform/framework/frame/MDIFrameWndEx.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
 #include "platform/framework/ribbon/RibbonBar.h"
 #include "platform/framework/ribbon/RibbonCategory.h"
@@ -97,8 +98,9 @@ void CRibbonKeytips::Show(Level level, bool labels)
     }
 }
 
-void CRibbonKeytips::Hide()
+void CRibbonKeytips::Hide(bool restoreFocus)
 {
+    const bool wasShown = m_level != Level::None;
     m_level = Level::None;
     m_targets.clear();
     DestroyLabels();
@@ -107,6 +109,14 @@ void CRibbonKeytips::Hide()
         wxEvtHandler::RemoveFilter(this);
         m_filtering = false;
     }
+    // After the event that ended them, which may be moving the focus itself;
+    // keytips or a menu shown again meanwhile keep it.
+    if (wasShown && restoreFocus)
+        m_ribbon.CallAfter([ribbon = &m_ribbon] {
+            CMDIFrameWndEx* frame = ribbon->GetFrame();
+            if (frame && !ribbon->AreKeytipsShown() && !ribbon->GetApplicationMenu())
+                frame->RestoreFocusIfAstray();
+        });
 }
 
 void CRibbonKeytips::CloseExpandedPanel()
@@ -426,13 +436,26 @@ bool CRibbonKeytips::BelongsToKeytipSurface(wxWindow* window) const
     return false;
 }
 
+bool CRibbonKeytips::IsActiveView(wxWindow* window) const
+{
+    // The focus coming back to the view (where keys go when keytips end) is
+    // no move elsewhere.
+    CMDIFrameWndEx* frame = m_ribbon.GetFrame();
+    wxWindow* view = frame ? frame->GetActiveViewWindow() : nullptr;
+    for (; view && window; window = window->GetParent())
+        if (window == view)
+            return true;
+    return false;
+}
+
 int CRibbonKeytips::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
     if (IsClick(type)) {
         Hide();
     } else if (type == wxEVT_SET_FOCUS) {
-        if (!BelongsToKeytipSurface(dynamic_cast<wxWindow*>(event.GetEventObject())))
+        if (!BelongsToKeytipSurface(dynamic_cast<wxWindow*>(event.GetEventObject())) &&
+            !IsActiveView(dynamic_cast<wxWindow*>(event.GetEventObject())))
             Hide();
     } else if (type == wxEVT_ACTIVATE) {
         // The application menu and an opened panel take the keyboard, which

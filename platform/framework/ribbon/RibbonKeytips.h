@@ -32,11 +32,14 @@ public:
     // Shows the keytips of a level; with `labels` false the level answers
     // keys without showing its letters (a menu opened with the mouse).
     void Show(Level level, bool labels = true);
-    void Hide();
+    // Ends them; the view gets the keyboard back when nothing else took it.
+    void Hide(bool restoreFocus = true);
     // The application menu changed what it shows (the mouse put a sub-menu
     // in the recent files' place): the level's keytips follow.
     void OnApplicationMenuChanged();
     bool IsShown() const { return m_level != Level::None; }
+    // False for a level that answers keys without showing its letters.
+    bool ShowsLabels() const { return m_labels; }
     Level GetLevel() const { return m_level; }
 
     struct Shown {
@@ -73,6 +76,7 @@ private:
     void StepBack();
     void CloseExpandedPanel();
     bool BelongsToKeytipSurface(wxWindow* window) const;
+    bool IsActiveView(wxWindow* window) const;
 
     CMFCRibbonBar& m_ribbon;
     Level m_level = Level::None;

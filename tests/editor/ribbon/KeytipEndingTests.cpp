@@ -9,8 +9,7 @@
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
-#include "tests/editor/app/StartedEditor.h"
-#include "tests/editor/support/SimulatedInput.h"
+#include "tests/editor/ribbon/TypingEditor.h"
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
 
@@ -18,67 +17,7 @@ namespace editor::test {
 
 namespace {
 
-class KeytipInput : public StartedEditor {
-protected:
-    static CMFCRibbonBar& Ribbon() { return Frame()->GetRibbon(); }
-
-    static wxStyledTextCtrl* Script() { return ActiveScript(); }
-
-    // Keys as the user types them, each one dispatched before the next.
-    static void Keys(const std::string& keys)
-    {
-        wxUIActionSimulator user;
-        for (char key : keys) {
-            InputCounter pressed(wxEVT_CHAR_HOOK);
-            user.Char(key);
-            pressed.WaitFor(1);
-        }
-    }
-    static void Alt()
-    {
-        wxUIActionSimulator user;
-        InputCounter released(wxEVT_KEY_UP);
-        user.KeyDown(WXK_ALT);
-        user.KeyUp(WXK_ALT);
-        released.WaitFor(1);
-    }
-    static void MoveTo(wxWindow* window, wxPoint at)
-    {
-        wxUIActionSimulator user;
-        InputCounter moved(wxEVT_MOTION);
-        user.MouseMove(window->ClientToScreen(at));
-        moved.WaitFor(1);
-    }
-    static void ClickAt(wxWindow* window, wxPoint at)
-    {
-        MoveTo(window, at);
-        wxUIActionSimulator user;
-        InputCounter released(wxEVT_LEFT_UP);
-        user.MouseClick();
-        released.WaitFor(1);
-    }
-
-    static std::vector<std::string> ShownKeys()
-    {
-        std::vector<std::string> keys;
-        for (const auto& tip : Ribbon().GetVisibleKeytips())
-            keys.push_back(tip.keys);
-        return keys;
-    }
-
-    // The editor ready for typing: its window raised and the script focused.
-    void StartForTyping()
-    {
-        ASSERT_TRUE(Start());
-        Frame()->Raise();
-        Pump();
-        ASSERT_NE(Script(), nullptr);
-        ClickAt(Script(), wxPoint(60, 40));
-        ASSERT_EQ(wxWindow::FindFocus(), Script());
-        // The pointer then rests away from where the application menu opens.
-        MoveTo(Script(), wxPoint(Script()->GetClientSize().x - 20, Script()->GetClientSize().y - 20));
-    }
-};
+using KeytipInput = TypingEditor;
 
 TEST_F(KeytipInput, AClickIntoTheScriptEndsThemAndTypingGoesToTheScript)
 {
