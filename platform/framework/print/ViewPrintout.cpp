@@ -13,6 +13,7 @@
 #include <wx/graphics.h>
 
 #include "platform/framework/docview/View.h"
+#include "platform/framework/print/CairoCanvas.h"
 
 namespace platform::print {
 
@@ -29,19 +30,6 @@ int HundredthsMmToUnits(int hundredths, int unitsPerInch)
     return static_cast<int>(std::lround(hundredths * unitsPerInch / 2540.0));
 }
 
-// A graphics context made over a cairo context it did not create knows no
-// size, and a device context over it answers every DestroyClippingRegion by
-// clipping to that size, 0 x 0: all that the component drew after clearing a
-// clip of its own (around a control character or a byte that is no UTF-8)
-// never reached the paper. The context is told the size of its page.
-struct SizedGraphicsContext : wxGraphicsContext {
-    static void SetSize(wxGraphicsContext& context, wxSize size)
-    {
-        context.*(&SizedGraphicsContext::m_width) = size.x;
-        context.*(&SizedGraphicsContext::m_height) = size.y;
-    }
-};
-
 // The printer's page as a graphics context over its own cairo surface: the
 // toolkit's printer context loses its origin for text drawn after a filled
 // rectangle (the line numbers landed at the corner of the sheet), while the
@@ -51,14 +39,9 @@ public:
     explicit PrinterCanvas(wxDC& printer) : m_printer(printer)
     {
         void* cairo = printer.GetImpl() ? printer.GetImpl()->GetCairoContext() : nullptr;
-        wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
-        if (!cairo || !renderer)
-            return;
-        if (wxGraphicsContext* context = renderer->CreateContextFromNativeContext(cairo)) {
-            SizedGraphicsContext::SetSize(*context, printer.GetSize());
-            context->PushState();
-            m_canvas = std::make_unique<wxGCDC>(context);
-        }
+        m_canvas = CanvasOverCairo(cairo, printer.GetSize());
+        if (m_canvas)
+            m_canvas->GetGraphicsContext()->PushState();
     }
     ~PrinterCanvas()
     {
