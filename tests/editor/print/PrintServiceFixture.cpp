@@ -34,8 +34,36 @@ PrintedPage ReadPage(const PrintedPdf& pdf, int page)
     return printed;
 }
 
-PrintDialogConfirmer::PrintDialogConfirmer()
+void TurnPageSetup(void* dialog, const char* getter, const char* setter)
 {
+    using Get = void* (*)(void*);
+    using Set = void (*)(void*, void*);
+    using Copy = void* (*)(void*);
+    using Orient = void (*)(void*, int);
+    using Unref = void (*)(void*);
+    auto get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, getter));
+    auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, setter));
+    auto copy = reinterpret_cast<Copy>(dlsym(RTLD_DEFAULT, "gtk_page_setup_copy"));
+    auto orient = reinterpret_cast<Orient>(dlsym(RTLD_DEFAULT, "gtk_page_setup_set_orientation"));
+    auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    ASSERT_TRUE(get && set && copy && orient && unref);
+    void* setup = copy(get(dialog));
+    orient(setup, 1);  // landscape
+    set(dialog, setup);
+    unref(setup);
+}
+
+PrintDialogConfirmer::PrintDialogConfirmer(std::map<std::string, std::string> changes, int response)
+    : m_changes(std::move(changes)), m_responseWanted(response)
+{
+    m_getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_settings"));
+    m_setSettings = reinterpret_cast<SetSettings>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_set_settings"));
+    m_settingsSet = reinterpret_cast<SettingsSet>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    m_settingsGet = reinterpret_cast<SettingsGet>(dlsym(RTLD_DEFAULT, "gtk_print_settings_get"));
+    m_hasSelection = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_has_selection"));
+    m_supportsSelection =
+        reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_support_selection"));
+    m_unref = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "g_object_unref"));
     m_toplevels = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
     m_typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
     m_selectedPrinter =
@@ -51,7 +79,25 @@ PrintDialogConfirmer::PrintDialogConfirmer()
 
 bool PrintDialogConfirmer::Usable() const
 {
-    return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault && m_hasDetails;
+    return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault && m_hasDetails &&
+           m_getSettings && m_setSettings && m_settingsSet && m_settingsGet && m_hasSelection && m_supportsSelection &&
+           m_unref;
+}
+
+void PrintDialogConfirmer::ChangeSettings(void* dialog)
+{
+    void* settings = m_getSettings(dialog);
+    const char* pages = m_settingsGet(settings, "print-pages");
+    m_printPagesShown = pages ? pages : "";
+    m_selectionOffered = m_hasSelection(dialog) && m_supportsSelection(dialog);
+    if (!m_changes.empty()) {
+        for (const auto& [key, value] : m_changes)
+            m_settingsSet(settings, key.c_str(), value.c_str());
+        m_setSettings(dialog, settings);
+    }
+    m_unref(settings);
+    if (m_landscape)
+        TurnPageSetup(dialog, "gtk_print_unix_dialog_get_page_setup", "gtk_print_unix_dialog_set_page_setup");
 }
 
 void PrintDialogConfirmer::ConfirmWhenReady()
@@ -65,7 +111,8 @@ void PrintDialogConfirmer::ConfirmWhenReady()
         if (printer && m_isDefault(printer) && m_hasDetails(printer)) {
             m_confirmed = true;
             m_timer.Stop();
-            m_response(item->data, kResponseOk);
+            ChangeSettings(item->data);
+            m_response(item->data, m_responseWanted);
             break;
         }
     }

@@ -4,6 +4,7 @@
 // from the PDF: the text of each page, where its words stand and where its
 // ink lies.
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,15 +35,24 @@ struct PrintedPage {
 PrintedPage ReadPage(const PrintedPdf& pdf, int page);
 
 // Confirms the toolkit's print dialog (GTK's own window, out of wx's reach)
-// once it has chosen the default printer, as a user pressing Print would;
-// `prepare`, when given, first changes the dialog as a user would. The GTK
-// functions are looked up in the running program, which has GTK loaded
-// already.
+// once it has chosen the default printer, as a user pressing Print would,
+// after changing the dialog's settings named in `changes` ("print-pages",
+// "page-ranges", ...) as a user would; or presses `response` instead of
+// Print. The GTK functions are looked up in the running program, which has
+// GTK loaded already.
 class PrintDialogConfirmer {
 public:
-    PrintDialogConfirmer();
+    static constexpr int kResponsePrint = -5;
+    static constexpr int kResponsePreview = -10;
+    explicit PrintDialogConfirmer(std::map<std::string, std::string> changes = {}, int response = kResponsePrint);
     bool Usable() const;
     bool Confirmed() const { return m_confirmed; }
+    // What the dialog showed before the changes: its "print-pages" setting
+    // and whether it offered a selection.
+    std::string PrintPagesShown() const { return m_printPagesShown; }
+    bool SelectionOffered() const { return m_selectionOffered; }
+    // Also turns the paper to landscape, in the dialog's Page Setup tab.
+    void TurnToLandscape() { m_landscape = true; }
 
 private:
     struct List {
@@ -56,9 +66,26 @@ private:
     using Response = void (*)(void*, int);
     using FreeList = void (*)(List*);
     using IsDefault = int (*)(void*);
-    static constexpr int kResponseOk = -5;
+    using GetSettings = void* (*)(void*);
+    using SetSettings = void (*)(void*, void*);
+    using SettingsSet = void (*)(void*, const char*, const char*);
+    using SettingsGet = const char* (*)(void*, const char*);
 
     void ConfirmWhenReady();
+    void ChangeSettings(void* dialog);
+
+    std::map<std::string, std::string> m_changes;
+    int m_responseWanted;
+    GetSettings m_getSettings;
+    SetSettings m_setSettings;
+    SettingsSet m_settingsSet;
+    SettingsGet m_settingsGet;
+    IsDefault m_hasSelection;
+    IsDefault m_supportsSelection;
+    IsDefault m_unref;
+    bool m_landscape = false;
+    std::string m_printPagesShown;
+    bool m_selectionOffered = false;
 
     ListToplevels m_toplevels;
     TypeName m_typeName;
@@ -70,6 +97,10 @@ private:
     wxTimer m_timer;
     bool m_confirmed = false;
 };
+
+// Turns the page set-up of a GTK dialog to landscape, through the dialog's
+// getter and setter of its page set-up.
+void TurnPageSetup(void* dialog, const char* getter, const char* setter);
 
 class PrintServiceFixture : public PrintFixture {
 protected:
