@@ -27,8 +27,9 @@ public:
     }
     void Notify() override
     {
+        // A stuck job may still go on when someone releases it.
         const JobOutcome outcome = OutcomeOf(m_destination, m_job);
-        if (outcome == JobOutcome::Unfinished)
+        if (outcome == JobOutcome::Unfinished || outcome == JobOutcome::Stuck)
             return;
         Stop();
         if (outcome == JobOutcome::Failed)
@@ -55,6 +56,8 @@ bool FollowJob(const std::string& destination, int job)
         new JobFollower(destination, job);
         return true;
     }
+    // A job that is stuck is left to the service: nobody is there to
+    // release it while the program waits.
     JobOutcome outcome;
     while ((outcome = OutcomeOf(destination, job)) == JobOutcome::Unfinished)
         std::this_thread::sleep_for(kPollInterval);

@@ -11,8 +11,9 @@ namespace platform::print {
 void ReportFailedPrint();
 
 // Follows the job until the service ends it: in the background, reporting
-// a failure when it comes; or, while print commands wait for their jobs,
-// at once. Gives false when the job is known to have failed.
+// a failure when it comes; or, while print commands wait for their jobs, at
+// once, until it ends or is stuck (held, or its printer stopped), which is
+// left to the service. Gives false when the job is known to have failed.
 bool FollowJob(const std::string& destination, int job);
 
 // While set, print commands wait until the service has ended their job:

@@ -158,8 +158,16 @@ JobOutcome OutcomeOf(const std::string& destination, int job)
             outcome = JobOutcome::Printed;
         else if (jobs[i].state == IPP_JSTATE_CANCELED || jobs[i].state == IPP_JSTATE_ABORTED)
             outcome = JobOutcome::Failed;
+        else if (jobs[i].state == IPP_JSTATE_HELD || jobs[i].state == IPP_JSTATE_STOPPED)
+            outcome = JobOutcome::Stuck;
         else
             outcome = JobOutcome::Unfinished;
+    }
+    if (outcome == JobOutcome::Unfinished) {
+        Destination printer(*cups, destination);
+        const char* state = printer.Option("printer-state");
+        if (state && std::strcmp(state, "5") == 0)  // stopped
+            outcome = JobOutcome::Stuck;
     }
     if (jobs)
         cups->freeJobs(count, jobs);

@@ -40,10 +40,11 @@ using JobOptions = std::vector<std::pair<std::string, std::string>>;
 int SendPdfJob(const std::string& destination, const std::string& title, const JobOptions& options,
                const std::string& pdf);
 
-enum class JobOutcome { Unfinished, Printed, Failed };
+enum class JobOutcome { Unfinished, Stuck, Printed, Failed };
 
 // Where the job stands: printed, failed (aborted, or cancelled by anyone),
-// or not finished yet (waiting, held, printing, stopped).
+// stuck (held, or its printer stopped: it goes on only when someone acts),
+// or not finished yet (waiting, printing).
 JobOutcome OutcomeOf(const std::string& destination, int job);
 
 }  // namespace platform::print

@@ -1,6 +1,7 @@
 #include "platform/framework/print/PrinterSettings.h"
 
 #include <langinfo.h>
+#include <locale.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -88,9 +89,15 @@ void ApplyChoice(const PrinterChoice& choice, wxPrintData& settings)
 
 Paper LocalePaper()
 {
+    // The user's paper as the environment names it, whatever locale the
+    // program itself runs in.
+    const locale_t locale = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(0));
+    if (!locale)
+        return kA4;
     // glibc answers these with numbers in millimetres in place of the text.
-    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo(_NL_PAPER_WIDTH)));
-    const auto height = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo(_NL_PAPER_HEIGHT)));
+    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+    const auto height = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_HEIGHT, locale)));
+    ::freelocale(locale);
     if (width <= 0 || height <= 0 || width > 10000 || height > 10000)
         return kA4;
     return {"", width * 100, height * 100};

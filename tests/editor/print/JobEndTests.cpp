@@ -48,13 +48,6 @@ protected:
         PrintServiceFixture::TearDown();
     }
 
-    static int Service(const std::string& command)
-    {
-        const std::string server = std::getenv("CUPS_SERVER");
-        const auto space = command.find(' ');
-        return std::system(
-            (command.substr(0, space) + " -h '" + server + "'" + command.substr(space) + " >/dev/null 2>&1").c_str());
-    }
     static void AddBrokenQueue()
     {
         ASSERT_EQ(Service(std::string("lpadmin -p ") + kBrokenQueue +
@@ -145,13 +138,12 @@ TEST_F(JobEndTest, PrintRequestsOfTheCommandLineThatPrintNothingEndWithAFailure)
     AddBrokenQueue();
     // A scheduler of its own without any printer.
     const std::string empty = m_folder + "/empty-service";
-    const std::filesystem::path serviceScript =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "scripts" / "print-service";
-    ASSERT_EQ(std::system(("'" + serviceScript.string() + "' start-empty '" + empty + "' >/dev/null").c_str()), 0);
+    const std::string serviceScript = PrintServiceScript();
+    ASSERT_EQ(std::system(("'" + serviceScript + "' start-empty '" + empty + "' >/dev/null").c_str()), 0);
     struct Stop {
         std::string command;
         ~Stop() { (void)std::system(command.c_str()); }
-    } stop{"'" + serviceScript.string() + "' stop '" + empty + "'"};
+    } stop{"'" + serviceScript + "' stop '" + empty + "'"};
 
     struct Request {
         const char* name;

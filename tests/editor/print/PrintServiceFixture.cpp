@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <regex>
 
@@ -124,6 +126,20 @@ void PrintServiceFixture::SetUp()
     PrintFixture::SetUp();
     if (PrintedPdfFolder().empty())
         GTEST_SKIP() << "no private print service: scripts/test starts one";
+}
+
+int PrintServiceFixture::Service(const std::string& command)
+{
+    const std::string server = std::getenv("CUPS_SERVER");
+    const auto space = command.find(' ');
+    return std::system(
+        (command.substr(0, space) + " -h '" + server + "'" + command.substr(space) + " >/dev/null 2>&1").c_str());
+}
+
+std::string PrintServiceFixture::PrintServiceScript()
+{
+    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    return (here / ".." / ".." / ".." / "scripts" / "print-service").lexically_normal().string();
 }
 
 std::string PrintServiceFixture::QuickPrint(CEditorDoc* document)

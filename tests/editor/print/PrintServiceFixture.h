@@ -106,6 +106,12 @@ class PrintServiceFixture : public PrintFixture {
 protected:
     void SetUp() override;
 
+    // Runs one of the service's commands (lpadmin, cupsreject, ...) on the
+    // test run's scheduler; its exit status.
+    static int Service(const std::string& command);
+    // scripts/print-service of the source tree.
+    static std::string PrintServiceScript();
+
     // Quick Print of the document; the PDF it gave.
     std::string QuickPrint(CEditorDoc* document);
     // A job of the view without a dialog, from page `from` on.
