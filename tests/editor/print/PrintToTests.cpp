@@ -32,8 +32,13 @@ TEST_F(PrintToTest, PrintToSwitchPrintsOnThePrinterNamedAndJobsAreNamedAfterTheD
                                           {{"XDG_CONFIG_HOME", m_folder + "/config"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(PrintedPdfs(), before) << "nothing on the default printer";
-    EXPECT_TRUE(std::filesystem::exists(folder + "/job-1.pdf"));
-    EXPECT_EQ(ReadFile(folder + "/job-1.title"), "named printer.cpp");
+    // The run ends once the service has ended the job: it is filed.
+    std::string filed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf")
+            filed = entry.path().string();
+    ASSERT_FALSE(filed.empty());
+    EXPECT_EQ(ReadFile(filed.substr(0, filed.size() - 4) + ".title"), "named printer.cpp");
 
     // Quick Print on the default printer: named after the document too.
     CEditorDoc* document = Open(script);
