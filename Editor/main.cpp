@@ -28,9 +28,9 @@ int main(int argc, char** argv)
         code = wxTheApp->OnRun();
         wxTheApp->OnExit();
     } else {
-        // Start-up ended the program: windows it made go now.
-        wxTheApp->OnExit();
-        code = 0;
+        // Start-up ended the program: windows it made go now. The status
+        // is the exit handling's (a print request that failed).
+        code = wxTheApp->OnExit();
     }
     wxApp::SetInstance(nullptr);
     wxEntryCleanup();

@@ -58,6 +58,7 @@ const platform::app::StringEntry kStrings[] = {
     {IDS_PRINT_HEADER, "%1 - Printed on %2"},
     {IDS_PRINT_FOOTER, "Page %1"},
     {AFX_IDP_COMMAND_FAILURE, "Command failed."},
+    {AFX_IDP_FAILED_TO_PRINT, "Failed to print the document."},
     // Prompts of the standard commands.
     {ID_FILE_NEW, "Create a new document\nNew"},
     {ID_FILE_OPEN, "Open an existing document\nOpen"},

@@ -6,7 +6,6 @@
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/printdlg.h>
 
 #include "platform/framework/app/ProfileStore.h"
 #include "platform/framework/app/ProgramArguments.h"
@@ -18,6 +17,10 @@
 #include "platform/framework/docview/DocTemplate.h"
 #include "platform/framework/docview/Document.h"
 #include "platform/framework/frame/MDIFrameWndEx.h"
+#include "platform/framework/print/GtkPrintDialogs.h"
+#include "platform/framework/print/JobEnd.h"
+#include "platform/framework/print/PrintQueue.h"
+#include "platform/framework/print/PrinterSettings.h"
 
 namespace {
 
@@ -166,7 +169,9 @@ int CWinAppEx::ExitInstance()
     // What waited for another program's lock gets one more (bounded) wait.
     if (m_profile && m_profile->HasWaitingChanges())
         m_profile->StoreWaitingChanges();
-    return 0;
+    // A print request of the command line that printed nothing ends the
+    // program with a failure.
+    return m_printRequestFailed ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- profile
@@ -368,10 +373,11 @@ void CWinAppEx::OnFileOpen()
 
 void CWinAppEx::OnFilePrintSetup()
 {
-    // The printer and its options: the toolkit's print dialog.
-    wxPrintDialogData data;
-    wxPrintDialog dialog(m_pMainWnd, &data);
-    dialog.ShowModal();
+    // The printer, its paper and orientation, for every later print,
+    // Quick Print and preview of the run.
+    platform::print::PrinterChoice choice = platform::print::CurrentPrinter();
+    if (platform::print::ShowPrintSetupDialog(m_pMainWnd, choice))
+        platform::print::SelectAppPrinter(choice);
 }
 
 // ---------------------------------------------------------------- command line
@@ -417,8 +423,24 @@ bool CWinAppEx::ProcessShellCommand(CCommandLineInfo& info)
         wxDocument* document = OpenDocumentFile(info.m_strFileName);
         if (!document)
             return false;
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+            // The printer named, with its own paper and orientation.
+            const platform::print::DestinationFacts named = platform::print::AskDestination(info.m_strPrinterName);
+            platform::print::PrinterChoice choice = platform::print::CurrentPrinter();
+            choice.printer = info.m_strPrinterName;
+            if (named.defaultPaper.IsKnown()) {
+                choice.paper = named.defaultPaper;
+                choice.landscape = named.landscape;
+            }
+            platform::print::SelectAppPrinter(choice);
+        }
+        // The program ends once the service has ended the job.
+        platform::print::SetWaitForJobEnds(true);
+        platform::print::ClearPrintFailed();
         if (auto* frame = GetMainFrame())
             frame->SendCommand(ID_FILE_PRINT_DIRECT);
+        m_printRequestFailed = platform::print::PrintFailed();
+        platform::print::SetWaitForJobEnds(false);
         if (document->Close())
             document->DeleteAllViews();
         // A print request ends the program once printed.

@@ -137,6 +137,7 @@ private:
     std::vector<std::string> m_arguments;
     bool m_argumentsSet = false;
     wxString m_lastOpenFolder;
+    bool m_printRequestFailed = false;
 };
 
 // The class library's global accessor.

@@ -73,6 +73,7 @@ constexpr int AFX_ID_PREVIEW_PRINT = 58116;
 // Strings of the class library
 constexpr int AFX_IDS_APP_TITLE = 57344;        // the application name
 constexpr int AFX_IDP_COMMAND_FAILURE = 61705;  // "Command failed."
+constexpr int AFX_IDP_FAILED_TO_PRINT = 61714;   // "Failed to print the document."
 
 // Prompts of the window's system commands
 constexpr int AFX_IDS_SCSIZE = 61184;

@@ -27,7 +27,21 @@ const CupsLibrary* LoadCupsLibrary()
                               Find(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
                               Find(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
                               Find(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
-                              Find(library, "cupsFreeDests", functions.freeDests);
+                              Find(library, "cupsFreeDests", functions.freeDests) &&
+                              Find(library, "cupsGetDestMediaByName", functions.getDestMediaByName) &&
+                              Find(library, "ippGetString", functions.getString) &&
+                              Find(library, "cupsFindDestDefault", functions.findDestDefault) &&
+                              Find(library, "ippGetInteger", functions.getInteger) &&
+                              Find(library, "cupsGetOption", functions.getOption) &&
+                              Find(library, "cupsAddOption", functions.addOption) &&
+                              Find(library, "cupsFreeOptions", functions.freeOptions) &&
+                              Find(library, "cupsCreateDestJob", functions.createDestJob) &&
+                              Find(library, "cupsStartDestDocument", functions.startDestDocument) &&
+                              Find(library, "cupsWriteRequestData", functions.writeRequestData) &&
+                              Find(library, "cupsFinishDestDocument", functions.finishDestDocument) &&
+                              Find(library, "cupsLastErrorString", functions.lastErrorString) &&
+                              Find(library, "cupsGetJobs2", functions.getJobs) &&
+                              Find(library, "cupsFreeJobs", functions.freeJobs);
         return complete ? &functions : nullptr;
     }();
     return loaded;

@@ -14,6 +14,20 @@ struct CupsLibrary {
     decltype(&cupsGetDestMediaBySize) getDestMediaBySize = nullptr;
     decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
     decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetDestMediaByName) getDestMediaByName = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&::ippGetInteger) getInteger = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsAddOption) addOption = nullptr;
+    decltype(&cupsFreeOptions) freeOptions = nullptr;
+    decltype(&cupsCreateDestJob) createDestJob = nullptr;
+    decltype(&cupsStartDestDocument) startDestDocument = nullptr;
+    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&cupsFinishDestDocument) finishDestDocument = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&cupsGetJobs2) getJobs = nullptr;
+    decltype(&cupsFreeJobs) freeJobs = nullptr;
 };
 
 // The library's functions; null when it or one of them cannot be had.

@@ -15,6 +15,7 @@
 #include <wx/time.h>
 
 #include "platform/framework/docview/View.h"
+#include "platform/framework/print/CairoCanvas.h"
 
 namespace platform::print {
 
@@ -42,13 +43,9 @@ public:
     explicit PrinterCanvas(wxDC& printer) : m_printer(printer)
     {
         void* cairo = printer.GetImpl() ? printer.GetImpl()->GetCairoContext() : nullptr;
-        wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
-        if (!cairo || !renderer)
-            return;
-        if (wxGraphicsContext* context = renderer->CreateContextFromNativeContext(cairo)) {
-            context->PushState();
-            m_canvas = std::make_unique<wxGCDC>(context);
-        }
+        m_canvas = CanvasOverCairo(cairo, printer.GetSize());
+        if (m_canvas)
+            m_canvas->GetGraphicsContext()->PushState();
     }
     ~PrinterCanvas()
     {

@@ -1,17 +1,12 @@
-// Printing through a real print service: the test run's own CUPS scheduler
-// with a PDF printer. What was printed is read back from the PDF: the text
-// of each page, where its words stand and where its ink lies.
-#include <dlfcn.h>
-
+// Printing through a real print service: what reaches the paper is what the
+// preview shows, with headers and footers, on every route into a job.
 #include <algorithm>
 #include <ctime>
 #include <regex>
 #include <string>
 
-#include <wx/timer.h>
-
 #include "tests/editor/support/ChildRun.h"
-#include "tests/editor/print/PrintFixture.h"
+#include "tests/editor/print/PrintServiceFixture.h"
 #include "tests/editor/print/PrintedPdf.h"
 #include "tests/editor/support/ScreenshotFolder.h"
 #include "platform/framework/core/CommandIds.h"
@@ -28,178 +23,7 @@ namespace editor::test {
 
 namespace {
 
-constexpr int kA4WidthHundredthsMm = 21000;
-constexpr int kA4HeightHundredthsMm = 29700;
-
-// One printed page as text: the header, the lines of the script with their
-// numbers, the footer.
-struct PrintedPage {
-    std::string header;
-    std::string footer;
-    std::vector<std::pair<int, std::string>> numberedLines;  // number in the margin, text
-    std::vector<std::string> otherLines;
-};
-
-PrintedPage ReadPage(const PrintedPdf& pdf, int page)
-{
-    PrintedPage printed;
-    std::vector<std::string> lines = pdf.PageLines(page);
-    if (lines.size() >= 2) {
-        printed.header = lines.front();
-        printed.footer = lines.back();
-        lines = std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
-    }
-    const std::regex numbered("(\\d+)(?:\\s+(.*))?");
-    for (const std::string& line : lines) {
-        std::smatch match;
-        if (std::regex_match(line, match, numbered))
-            printed.numberedLines.emplace_back(std::stoi(match[1]), match[2]);
-        else
-            printed.otherLines.push_back(line);
-    }
-    return printed;
-}
-
-// Confirms the toolkit's print dialog (GTK's own window, out of wx's reach)
-// once it has chosen the default printer, as a user pressing Print would. The GTK functions
-// are looked up in the running program, which has GTK loaded already.
-class PrintDialogConfirmer {
-public:
-    PrintDialogConfirmer()
-    {
-        m_toplevels = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-        m_typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
-        m_selectedPrinter =
-            reinterpret_cast<SelectedPrinter>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer"));
-        m_response = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-        m_freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
-        m_isDefault = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_printer_is_default"));
-        m_hasDetails = reinterpret_cast<IsDefault>(dlsym(RTLD_DEFAULT, "gtk_printer_has_details"));
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ConfirmWhenReady(); });
-        if (Usable())
-            m_timer.Start(50);
-    }
-    bool Usable() const
-    {
-        return m_toplevels && m_typeName && m_selectedPrinter && m_response && m_freeList && m_isDefault &&
-               m_hasDetails;
-    }
-    bool Confirmed() const { return m_confirmed; }
-
-private:
-    struct List {
-        void* data;
-        List* next;
-        List* previous;
-    };
-    using ListToplevels = List* (*)();
-    using TypeName = const char* (*)(void*);
-    using SelectedPrinter = void* (*)(void*);
-    using Response = void (*)(void*, int);
-    using FreeList = void (*)(List*);
-    using IsDefault = int (*)(void*);
-    static constexpr int kResponseOk = -5;
-
-    void ConfirmWhenReady()
-    {
-        List* windows = m_toplevels();
-        for (List* item = windows; item; item = item->next) {
-            if (std::string(m_typeName(item->data)) != "GtkPrintUnixDialog")
-                continue;
-            // The scheduler's printers arrive after the dialog's own "Print to File".
-            void* printer = m_selectedPrinter(item->data);
-            if (printer && m_isDefault(printer) && m_hasDetails(printer)) {
-                m_confirmed = true;
-                m_timer.Stop();
-                m_response(item->data, kResponseOk);
-                break;
-            }
-        }
-        m_freeList(windows);
-    }
-
-    ListToplevels m_toplevels;
-    TypeName m_typeName;
-    SelectedPrinter m_selectedPrinter;
-    Response m_response;
-    FreeList m_freeList;
-    IsDefault m_isDefault;
-    IsDefault m_hasDetails;
-    wxTimer m_timer;
-    bool m_confirmed = false;
-};
-
-class PrintServiceTest : public PrintFixture {
-protected:
-    void SetUp() override
-    {
-        PrintFixture::SetUp();
-        if (PrintedPdfFolder().empty())
-            GTEST_SKIP() << "no private print service: scripts/test starts one";
-    }
-
-    // Quick Print of the document; the PDF it gave.
-    std::string QuickPrint(CEditorDoc* document)
-    {
-        const auto before = PrintedPdfs();
-        EXPECT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_DIRECT));
-        Pump();
-        return WaitForPrintedPdf(before);
-    }
-
-    // A job of the view without a dialog, from page `from` on.
-    std::string PrintFromPage(CEditorView* view, int from)
-    {
-        const auto before = PrintedPdfs();
-        auto info = std::make_unique<CPrintInfo>();
-        info->m_bDirect = TRUE;
-        EXPECT_TRUE(view->OnPreparePrinting(info.get()));
-        info->m_pPD->m_pd.Flags |= PD_PAGENUMS;
-        info->m_pPD->m_pd.nFromPage = static_cast<WORD>(from);
-        info->m_pPD->m_pd.nToPage = static_cast<WORD>(platform::print::kOpenEndedMaxPage);
-        platform::print::SendPrintJob(view, std::move(info));
-        Pump();
-        return WaitForPrintedPdf(before);
-    }
-
-    // The pages the preview shows for the view.
-    static std::vector<wxImage> PreviewPages(CEditorView* view) { return PageRendering(view).RenderFrom(1); }
-
-    // Where the printable area begins on the sheet, in pixels at `dpi`.
-    static wxPoint PrintableOrigin(int dpi)
-    {
-        const platform::print::PaperMargins margins =
-            platform::print::PrinterPaperMargins("", kA4WidthHundredthsMm, kA4HeightHundredthsMm);
-        return wxPoint(margins.left * dpi / 2540, margins.top * dpi / 2540);
-    }
-
-    // The printed pages look as the preview's: as many, and on each the
-    // same bands of ink (header, each line, footer) at the same heights.
-    static void ExpectPreviewsPages(const std::string& file, const std::vector<wxImage>& preview)
-    {
-        ASSERT_FALSE(file.empty()) << "nothing was printed";
-        PrintedPdf pdf(file);
-        ASSERT_EQ(pdf.PageCount(), static_cast<int>(preview.size()));
-        const int dpi = 96;  // the preview's pixels at 100 %
-        const wxPoint origin = PrintableOrigin(dpi);
-        for (std::size_t i = 0; i < preview.size(); ++i) {
-            SCOPED_TRACE("page " + std::to_string(i + 1));
-            const wxImage sheet = pdf.PagePicture(static_cast<int>(i + 1), dpi);
-            ASSERT_TRUE(sheet.IsOk());
-            const wxRect area(origin, preview[i].GetSize());
-            ASSERT_TRUE(wxRect(sheet.GetSize()).Contains(area));
-            const wxImage printed = sheet.GetSubImage(area);
-            const auto printedRuns = InkRuns(printed, 0, printed.GetHeight());
-            const auto previewRuns = InkRuns(preview[i], 0, preview[i].GetHeight());
-
-            ASSERT_EQ(printedRuns.size(), previewRuns.size());
-            for (std::size_t r = 0; r < printedRuns.size(); ++r) {
-                EXPECT_NEAR(printedRuns[r].first, previewRuns[r].first, 2) << "band " << r;
-                EXPECT_NEAR(printedRuns[r].second, previewRuns[r].second, 2) << "band " << r;
-            }
-        }
-    }
-};
+using PrintServiceTest = PrintServiceFixture;
 
 TEST_F(PrintServiceTest, ThreeHundredLinesArePrintedOnceInOrderWithHeadersAndFooters)
 {

@@ -1,0 +1,20 @@
+#pragma once
+// A device context that draws on a cairo context: a graphics context over
+// it that knows the size of its page. Made over a cairo context it did not
+// create, a graphics context knows no size, and a device context over it
+// answers every DestroyClippingRegion by clipping to that size, 0 x 0: all
+// that the editing component drew after clearing a clip of its own (around
+// a control character or a byte that is no UTF-8) was lost.
+
+#include <memory>
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/dcgraph.h>
+
+namespace platform::print {
+
+// Null when the toolkit has no cairo renderer.
+std::unique_ptr<wxGCDC> CanvasOverCairo(void* cairo, wxSize deviceSize);
+
+}  // namespace platform::print
