@@ -11,6 +11,7 @@
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/app/WinAppEx.h"
 #include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/DocumentClosing.h"
 #include "platform/framework/frame/Accelerators.h"
 #include "platform/framework/frame/AutoColourTabArt.h"
 #include "platform/framework/looks/VisualManager.h"
@@ -521,13 +522,22 @@ void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
 {
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
-    // The documents are asked first: a Cancel at a save question keeps the
-    // frame, and the workspace is stored only when it really closes.
-    if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!event.CanVeto())) {
+    // Every modified document is asked before any closes: a Cancel keeps
+    // them all and the frame, and the workspace is stored only when it
+    // really closes.
+    CWinAppEx* app = CWinAppEx::GetApp();
+    const std::vector<wxDocument*> documents = platform::docview::OpenDocuments();
+    if (event.CanVeto() && !(app ? app->SaveAllModified() : platform::docview::SaveModified(documents))) {
         event.Veto();
         return;
     }
-    if (CWinAppEx* app = CWinAppEx::GetApp(); app && !m_stateSaved) {
+    if (app)
+        app->CloseAllDocuments(false);
+    else
+        platform::docview::CloseWithoutQuestions(documents);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->Clear(true);  // no document is left: this lets go of the templates
+    if (app && !m_stateSaved) {
         app->SaveState(this);
         m_stateSaved = true;
     }
