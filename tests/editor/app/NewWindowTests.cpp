@@ -61,18 +61,7 @@ protected:
         return texts;
     }
 
-    static wxStyledTextCtrl* EditorOf(wxAuiMDIChildFrame* window)
-    {
-        std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* inner) -> wxStyledTextCtrl* {
-            if (auto* control = dynamic_cast<wxStyledTextCtrl*>(inner))
-                return control;
-            for (wxWindow* child : inner->GetChildren())
-                if (auto* control = find(child))
-                    return control;
-            return nullptr;
-        };
-        return find(window);
-    }
+    static wxStyledTextCtrl* EditorOf(wxAuiMDIChildFrame* window) { return ScriptIn(window); }
 
     static std::string TextIn(wxAuiMDIChildFrame* window) { return EditorOf(window)->GetText().utf8_string(); }
 
