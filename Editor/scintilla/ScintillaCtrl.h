@@ -122,6 +122,12 @@ public:
     void EndUndoAction() { Call(SCI_ENDUNDOACTION); }
     void SetSavePoint() { Call(SCI_SETSAVEPOINT); }
     bool GetModify() const { return Call(SCI_GETMODIFY) != 0; }
+    // The component document that holds the text (with its undo history,
+    // save point and read-only state); controls can share one.
+    void* GetDocPointer() const { return reinterpret_cast<void*>(Call(SCI_GETDOCPOINTER)); }
+    // Shows `document` from now on: the component counts a reference for
+    // this control and drops the one on the document shown before.
+    void SetDocPointer(void* document) { Call(SCI_SETDOCPOINTER, 0, Pointer(document)); }
 
     // The edits made while one lives are undone and redone as one step;
     // the group ends however the scope is left.

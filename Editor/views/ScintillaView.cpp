@@ -56,8 +56,26 @@ int CScintillaView::OnCreate()
     // Any rectangle: OnSize fits the control to the client area.
     if (!m_scintilla.Create(this, CRect(0, 0, 1, 1)))
         return -1;
+    // A further window on a document shows and edits the same text: its
+    // control shows the component document of an editor view the document
+    // has already. The text then lives as long as any of its views.
+    if (CScintillaView* shown = OtherEditorView())
+        m_scintilla.SetDocPointer(shown->GetCtrl().GetDocPointer());
     BindControlEvents();
     return 0;
+}
+
+CScintillaView* CScintillaView::OtherEditorView() const
+{
+    CDocument* document = GetDocument();
+    POSITION position = document ? document->GetFirstViewPosition() : nullptr;
+    while (position) {
+        CView* view = document->GetNextView(position);
+        if (view && view != this && view->IsKindOf(RUNTIME_CLASS(CScintillaView)) &&
+            IsWindow(static_cast<CScintillaView*>(view)->GetCtrl().GetSafeHwnd()))
+            return static_cast<CScintillaView*>(view);
+    }
+    return nullptr;
 }
 
 void CScintillaView::OnSize(UINT, int, int)

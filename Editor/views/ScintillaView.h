@@ -147,6 +147,8 @@ protected:
     bool RefuseReadOnlyReplace();
 
 private:
+    // Another editor view of this view's document with its control, or null.
+    CScintillaView* OtherEditorView() const;
     void LoadFromFile(CFile& file);
     void SaveToFile(CFile& file);
     // Turns the control's wx events into the component's notifications.

@@ -46,3 +46,58 @@ std::vector<std::string> CRecentFileList::GetFiles() const
         files.push_back(platform::core::BytesFromText(GetHistoryFile(i)));
     return files;
 }
+
+void CRecentFileList::Remove(const std::string& path)
+{
+    for (size_t i = 0; i < GetCount(); ++i)
+        if (GetHistoryFile(i).utf8_string() == path) {
+            RemoveFileFromHistory(i);
+            return;
+        }
+}
+
+namespace platform::app {
+
+namespace {
+
+// The last `count` parts of path (file name first counted), and whether
+// that is the whole path.
+std::string LastParts(const std::string& path, size_t count, bool& whole)
+{
+    size_t start = path.size();
+    for (size_t taken = 0; taken < count; ++taken) {
+        const size_t slash = start == 0 ? std::string::npos : path.rfind('/', start - 1);
+        if (slash == std::string::npos) {
+            whole = true;
+            return path;
+        }
+        start = slash;
+    }
+    whole = start == 0;
+    return path.substr(start + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> RecentFileDisplayNames(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        for (size_t count = 1;; ++count) {
+            bool whole = false;
+            const std::string tail = LastParts(path, count, whole);
+            bool clash = false;
+            for (const std::string& other : paths) {
+                bool otherWhole = false;
+                clash = clash || (&other != &path && LastParts(other, count, otherWhole) == tail);
+            }
+            if (!clash || whole) {
+                names.push_back(whole || count == 1 ? (whole ? path : tail) : ".../" + tail);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace platform::app

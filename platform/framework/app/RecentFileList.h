@@ -19,6 +19,8 @@ public:
     void WriteList(CProfileStore& store) const;
 
     std::vector<std::string> GetFiles() const;
+    // Takes `path` off the list (an entry that failed to open).
+    void Remove(const std::string& path);
     std::string EntryName(size_t index) const;  // "File1" for index 0
 
     const std::string& GetSection() const { return m_section; }
@@ -27,3 +29,12 @@ private:
     std::string m_section;
     std::string m_entryFormat;
 };
+
+namespace platform::app {
+
+// The names the list shows for `paths`: the file name, with as many of the
+// folders above it as tell it apart from the other entries (".../a/x.cpp"
+// beside ".../b/x.cpp"); the whole path when only that does.
+std::vector<std::string> RecentFileDisplayNames(const std::vector<std::string>& paths);
+
+}  // namespace platform::app

@@ -16,6 +16,7 @@
 #include "platform/framework/docview/Adapters.h"
 #include "platform/framework/docview/DocTemplate.h"
 #include "platform/framework/docview/Document.h"
+#include "platform/framework/docview/DocumentClosing.h"
 #include "platform/framework/frame/MDIFrameWndEx.h"
 #include "platform/framework/print/GtkPrintDialogs.h"
 #include "platform/framework/print/JobEnd.h"
@@ -95,6 +96,8 @@ CWinAppEx::CWinAppEx(bool resourceSmartUpdate, std::string appName)
                 m_pMainWnd->Close();
         },
         ID_APP_EXIT);
+    Bind(wxEVT_QUERY_END_SESSION, &CWinAppEx::OnQueryEndSession, this);
+    Bind(wxEVT_END_SESSION, &CWinAppEx::OnEndSession, this);
 }
 
 CWinAppEx::~CWinAppEx()
@@ -264,6 +267,16 @@ void CWinAppEx::AddToRecentFileList(const std::string& path)
     m_pRecentFileList->WriteList(GetProfile());
 }
 
+wxDocument* CWinAppEx::OpenRecentFile(const std::string& path)
+{
+    wxDocument* document = OpenDocumentFile(path);
+    if (!document && m_pRecentFileList) {
+        m_pRecentFileList->Remove(path);
+        m_pRecentFileList->WriteList(GetProfile());
+    }
+    return document;
+}
+
 // ---------------------------------------------------------------- workspace
 
 bool CWinAppEx::LoadState(CMDIFrameWndEx* frame)
@@ -349,6 +362,30 @@ wxDocument* CWinAppEx::NewDocument()
         return nullptr;
     CDocument* document = docTemplate->OpenDocumentFile(nullptr);
     return document ? document->GetWxDocument() : nullptr;
+}
+
+bool CWinAppEx::SaveAllModified()
+{
+    return platform::docview::SaveModified(platform::docview::OpenDocuments());
+}
+
+void CWinAppEx::CloseAllDocuments(bool /*endSession*/)
+{
+    platform::docview::CloseWithoutQuestions(platform::docview::OpenDocuments());
+}
+
+void CWinAppEx::OnQueryEndSession(wxCloseEvent& event)
+{
+    // Only asks: the windows stay until the session really ends.
+    if (!SaveAllModified() && event.CanVeto())
+        event.Veto();
+}
+
+void CWinAppEx::OnEndSession(wxCloseEvent&)
+{
+    CloseAllDocuments(true);
+    if (m_pMainWnd)
+        m_pMainWnd->Close(true);
 }
 
 void CWinAppEx::OnFileNew()

@@ -80,6 +80,9 @@ public:
     void LoadStdProfileSettings(unsigned maxMru = 4);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList; }
     virtual void AddToRecentFileList(const std::string& path);
+    // Opens an entry of the recent-file list; one that fails to open is
+    // taken off the list.
+    wxDocument* OpenRecentFile(const std::string& path);
     unsigned GetPreviewPages() const { return m_nNumPreviewPages; }
 
     // ---- workspace state of the main frame ----
@@ -100,6 +103,11 @@ public:
     // Through the first document template; null when it cannot be opened.
     virtual wxDocument* OpenDocumentFile(const std::string& path);
     wxDocument* NewDocument();
+    // Asks every modified document whether to save it, in order; false at
+    // the first Cancel (or failed save), and nothing after it is asked.
+    virtual bool SaveAllModified();
+    // Closes every document and its windows without a question.
+    void CloseAllDocuments(bool endSession);
     void OnFileNew();
     void OnFileOpen();  // the standard open dialog of the document manager
     void OnFilePrintSetup();
@@ -134,6 +142,11 @@ private:
     std::unique_ptr<CContextMenuManager> m_contextMenuManager;
     std::unique_ptr<CKeyboardManager> m_keyboardManager;
     std::unique_ptr<CTooltipManager> m_tooltipManager;
+    // A desktop log-out: the session asks first (the documents are asked
+    // then, a Cancel vetoes it), then ends (they close unasked).
+    void OnQueryEndSession(wxCloseEvent& event);
+    void OnEndSession(wxCloseEvent& event);
+
     std::vector<std::string> m_arguments;
     bool m_argumentsSet = false;
     wxString m_lastOpenFolder;

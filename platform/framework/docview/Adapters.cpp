@@ -1,5 +1,7 @@
 #include "platform/framework/docview/Adapters.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/sizer.h>
 
 #include "platform/framework/core/ExactText.h"
@@ -75,6 +77,30 @@ bool DocumentAdapter::OnSaveModified()
     }
 }
 
+bool DocumentAdapter::SaveAs()
+{
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate)
+        return false;
+    // The filter name already shows its pattern ("C++ Files (*.cpp)").
+    const wxString filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|All Files (*.*)|*";
+    wxString folder = wxPathOnly(GetFilename());
+    if (folder.empty() && GetDocumentManager())
+        folder = GetDocumentManager()->GetLastDirectory();
+    wxFileDialog dialog(GetDocumentWindow(), "Save As", folder, wxFileNameFromPath(GetFilename()), filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    wxString path = dialog.GetPath();
+    // A name typed without an extension under the script filter gets the scripts' one.
+    if (dialog.GetFilterIndex() == 0 && wxFileName(path).GetExt().empty())
+        path += "." + docTemplate->GetDefaultExtension();
+    if (!OnSaveDocument(path))
+        return false;
+    CDocument::AddToRecentFileList(path.utf8_string().c_str());
+    return true;
+}
+
 bool DocumentAdapter::IsModified() const
 {
     return m_document->IsModified() != FALSE;
@@ -89,6 +115,14 @@ bool DocumentAdapter::DeleteContents()
 {
     m_document->DeleteContents();
     return true;
+}
+
+void DocumentAdapter::OnChangedViewList()
+{
+    // The base deletes the document when the last view has gone.
+    if (!GetViewsVector().empty())
+        m_document->UpdateFrameCounts();
+    wxDocument::OnChangedViewList();
 }
 
 void DocumentAdapter::InitialUpdateViews()
@@ -154,6 +188,8 @@ bool ViewAdapter::OnCreate(wxDocument* document, long)
     sizer->Add(m_view->GetSafeHwnd(), 1, wxEXPAND);
     frame->SetSizer(sizer);
     frame->Layout();
+    if (CDocument* ours = CDocument::FromWx(document))
+        ours->UpdateFrameCounts();
     return true;
 }
 
@@ -172,6 +208,21 @@ void ViewAdapter::OnActivateView(bool activate, wxView* activeView, wxView* deac
 {
     if (m_view)
         m_view->OnActivateView(activate ? TRUE : FALSE, CView::FromWx(activeView), CView::FromWx(deactiveView));
+}
+
+bool ViewAdapter::OnClose(bool deleteWindow)
+{
+    if (wxDocument* document = GetDocument(); document && document->GetViewsVector().size() > 1)
+        return true;
+    return wxView::OnClose(deleteWindow);
+}
+
+void ViewAdapter::OnChangeFilename()
+{
+    if (auto* frame = dynamic_cast<CMDIChildWndEx*>(GetFrame()))
+        frame->OnUpdateFrameTitle();
+    else
+        wxView::OnChangeFilename();
 }
 
 bool ViewAdapter::TryBefore(wxEvent& event)

@@ -21,9 +21,15 @@ public:
     bool OnOpenDocument(const wxString& path) override;
     bool OnSaveDocument(const wxString& path) override;
     bool OnSaveModified() override;
+    // The save dialog with the template's filter as it is named, then all
+    // files; the chosen file is saved and goes to the recent-file list.
+    bool SaveAs() override;
     bool IsModified() const override;
     void Modify(bool modified) override;
     bool DeleteContents() override;
+
+    // A view came or went: the windows are numbered anew.
+    void OnChangedViewList() override;
 
     // Runs the initial update of every view that has not had it.
     void InitialUpdateViews();
@@ -50,6 +56,11 @@ public:
     void OnDraw(wxDC* dc) override;
     void OnUpdate(wxView* sender, wxObject* hint) override;
     void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+    // A window of a document that other windows still show closes without
+    // a question; the last one closes the document, which asks first.
+    bool OnClose(bool deleteWindow) override;
+    // The frame's title is the document's, numbered among its windows.
+    void OnChangeFilename() override;
 
 protected:
     bool TryBefore(wxEvent& event) override;

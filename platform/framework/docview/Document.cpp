@@ -3,6 +3,8 @@
 #include "platform/framework/core/ExactText.h"
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include <wx/filename.h>
 
@@ -10,6 +12,7 @@
 #include "platform/framework/core/WaitCursor.h"
 #include "platform/framework/docview/Adapters.h"
 #include "platform/framework/docview/DocTemplate.h"
+#include "platform/framework/docview/MDIChildWndEx.h"
 #include "platform/framework/docview/SafeSaveFile.h"
 #include "platform/framework/docview/View.h"
 
@@ -168,6 +171,21 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint)
         CView* view = GetNextView(position);
         if (view && view != sender)
             view->OnUpdate(sender, hint);
+    }
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    if (!m_adapter)
+        return;
+    std::vector<CMDIChildWndEx*> frames;
+    for (wxView* view : m_adapter->GetViewsVector())
+        if (auto* frame = dynamic_cast<CMDIChildWndEx*>(view->GetFrame()))
+            frames.push_back(frame);
+    int number = 0;
+    for (CMDIChildWndEx* frame : frames) {
+        frame->SetWindowNumber(frames.size() > 1 ? ++number : 0);
+        frame->OnUpdateFrameTitle();
     }
 }
 

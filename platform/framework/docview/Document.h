@@ -48,6 +48,9 @@ public:
     POSITION GetFirstViewPosition() const;
     CView* GetNextView(POSITION& position) const;
     void UpdateAllViews(CView* sender, LPARAM hint = 0);
+    // Numbers the windows of the document (none while it has one) and
+    // updates their titles.
+    virtual void UpdateFrameCounts();
 
     CDocTemplate* GetDocTemplate() const;
     // Adds a path to the application's recent-file list.

@@ -1,5 +1,7 @@
 #include "platform/framework/docview/MDIChildWndEx.h"
 
+#include <string>
+
 #include "platform/framework/docview/Document.h"
 #include "platform/framework/docview/View.h"
 
@@ -22,6 +24,19 @@ CView* CMDIChildWndEx::GetActiveView() const
 CDocument* CMDIChildWndEx::GetActiveDocument() const
 {
     return CDocument::FromWx(GetDocument());
+}
+
+void CMDIChildWndEx::OnUpdateFrameTitle()
+{
+    CDocument* document = GetActiveDocument();
+    if (!document)
+        return;
+    std::string title = document->GetTitle();
+    if (m_nWindow > 0)
+        title += ":" + std::to_string(m_nWindow);
+    const wxString shown = wxString::FromUTF8(title);
+    if (GetTitle() != shown)
+        SetTitle(shown);
 }
 
 void CMDIChildWndEx::PostCommand(int id)

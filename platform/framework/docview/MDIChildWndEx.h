@@ -50,6 +50,14 @@ public:
     BOOL IsPrintPreview() const { return m_printPreview; }
     void SetPrintPreview(BOOL on) { m_printPreview = on; }
 
+    // The number of this window among its document's windows: 0 while it
+    // is the only one, else 1, 2, ... in the order of the document's views.
+    int GetWindowNumber() const { return m_nWindow; }
+    void SetWindowNumber(int number) { m_nWindow = number; }
+    // The title: the document's title, and ":" with the window's number
+    // when the document has more than one window ("first.cpp:2").
+    virtual void OnUpdateFrameTitle();
+
     // Posts a command to this frame: it runs after the current event.
     void PostCommand(int id);
     // Sends a command to this frame at once; TRUE when something handled it.
@@ -57,6 +65,7 @@ public:
 
 private:
     BOOL m_printPreview = FALSE;
+    int m_nWindow = 0;
 
     wxDECLARE_DYNAMIC_CLASS(CMDIChildWndEx);
 };

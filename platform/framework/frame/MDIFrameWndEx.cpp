@@ -12,6 +12,7 @@
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/app/WinAppEx.h"
 #include "platform/framework/core/CommandIds.h"
+#include "platform/framework/docview/DocumentClosing.h"
 #include "platform/framework/docview/MDIChildWndEx.h"
 #include "platform/framework/docview/View.h"
 #include "platform/framework/frame/Accelerators.h"
@@ -652,20 +653,28 @@ void CMDIFrameWndEx::OnCloseFrame(wxCloseEvent& event)
 {
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
-    // The documents are asked first: a Cancel at a save question keeps the
-    // frame (as may the application, for files that reached it meanwhile),
-    // and the workspace is stored only when it really closes.
+    // Every modified document is asked before any closes: a Cancel keeps
+    // them all and the frame. The application may go on as well, for files
+    // handed to it while it asked; the workspace is stored only when the
+    // frame really closes.
     CWinAppEx* app = CWinAppEx::GetApp();
     if (app)
         app->BeginEnding();
-    wxDocManager* manager = GetDocumentManager();
-    const bool closed = !manager || manager->CloseDocuments(!event.CanVeto());
-    if ((app ? app->GoOnInsteadOfEnding(closed) : !closed) && event.CanVeto()) {
+    const std::vector<wxDocument*> documents = platform::docview::OpenDocuments();
+    const bool answered =
+        !event.CanVeto() || (app ? app->SaveAllModified() : platform::docview::SaveModified(documents));
+    if (answered) {
+        if (app)
+            app->CloseAllDocuments(false);
+        else
+            platform::docview::CloseWithoutQuestions(documents);
+    }
+    if ((app ? app->GoOnInsteadOfEnding(answered) : !answered) && event.CanVeto()) {
         event.Veto();
         return;
     }
-    if (manager)
-        manager->Clear(true);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->Clear(true);  // no document is left: this lets go of the templates
     if (app && !m_stateSaved) {
         app->SaveState(this);
         m_stateSaved = true;

@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "platform/framework/app/RecentFileList.h"
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/app/WinAppEx.h"
 #include "platform/framework/frame/MDIFrameWndEx.h"
@@ -115,10 +116,11 @@ void CRibbonApplicationMenu::ShowRecentFiles()
     m_sideCaption->SetLabel(
         wxString::FromUTF8(list ? platform::ribbon::StripMnemonic(list->GetText()) : std::string()));
     if (list) {
+        const std::vector<std::string> names = platform::app::RecentFileDisplayNames(m_recentFiles);
         for (size_t i = 0; i < m_recentFiles.size(); ++i) {
-            // The file name stays readable; the whole path is the row's tooltip.
-            std::string label = std::to_string(i + 1) + " " +
-                                wxFileName(wxString::FromUTF8(m_recentFiles[i])).GetFullName().utf8_string();
+            // The file name stays readable, with the folders that tell it
+            // from another of its name; the whole path is the row's tooltip.
+            std::string label = std::to_string(i + 1) + " " + names[i];
             auto* row = new CRibbonCommandButton(m_side, 0, label, wxBitmap());
             row->SetColours(m_background, m_highlight, m_text);
             row->SetToolTip(wxString::FromUTF8(m_recentFiles[i]));
@@ -271,7 +273,7 @@ void CRibbonApplicationMenu::OpenRecent(const std::string& path)
     ribbon->CallAfter([ribbon, path] {
         ribbon->CloseApplicationMenu();
         if (CWinAppEx* app = CWinAppEx::GetApp())
-            app->OpenDocumentFile(path);
+            app->OpenRecentFile(path);
     });
 }
 

@@ -1,11 +1,14 @@
 #include "platform/framework/windows/WindowsManagerDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/docview.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "platform/framework/docview/DocumentClosing.h"
 #include "platform/framework/frame/MDIFrameWndEx.h"
 
 namespace {
@@ -142,8 +145,31 @@ void CMFCWindowsManagerDialog::SaveSelected()
 
 void CMFCWindowsManagerDialog::CloseSelected()
 {
-    for (auto* child : Selected())
+    // A document goes when all its windows are chosen: those documents are
+    // asked first, and a Cancel closes nothing. The other chosen windows
+    // close alone, without a question (their documents stay open).
+    const std::vector<wxAuiMDIChildFrame*> chosen = Selected();
+    std::vector<wxDocument*> closing;
+    std::vector<wxAuiMDIChildFrame*> windowsAlone;
+    for (auto* child : chosen) {
+        wxDocument* document = DocumentOf(child);
+        if (!document) {
+            windowsAlone.push_back(child);
+            continue;
+        }
+        bool allChosen = true;
+        for (wxView* view : document->GetViewsVector())
+            allChosen = allChosen && std::find(chosen.begin(), chosen.end(), view->GetFrame()) != chosen.end();
+        if (!allChosen)
+            windowsAlone.push_back(child);
+        else if (std::find(closing.begin(), closing.end(), document) == closing.end())
+            closing.push_back(document);
+    }
+    if (!platform::docview::SaveModified(closing))
+        return;
+    for (auto* child : windowsAlone)
         child->Close();
+    platform::docview::CloseWithoutQuestions(closing);
     FillList();
 }
 

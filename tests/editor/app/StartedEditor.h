@@ -96,16 +96,19 @@ public:
     // The active script's editing control, found among the active child frame's windows.
     static wxStyledTextCtrl* ActiveScript()
     {
-        std::function<wxStyledTextCtrl*(wxWindow*)> find = [&](wxWindow* window) -> wxStyledTextCtrl* {
-            if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
-                return control;
-            for (wxWindow* inner : window->GetChildren())
-                if (auto* control = find(inner))
-                    return control;
-            return nullptr;
-        };
         wxWindow* child = Frame() ? Frame()->GetActiveChild() : nullptr;
-        return child ? find(child) : nullptr;
+        return child ? ScriptIn(child) : nullptr;
+    }
+
+    // The editing control among a child frame's windows.
+    static wxStyledTextCtrl* ScriptIn(wxWindow* window)
+    {
+        if (auto* control = dynamic_cast<wxStyledTextCtrl*>(window))
+            return control;
+        for (wxWindow* inner : window->GetChildren())
+            if (auto* control = ScriptIn(inner))
+                return control;
+        return nullptr;
     }
 
 protected:
