@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/framework/core/ExactText.h"
 #include "platform/framework/docview/Document.h"
 #include "platform/framework/docview/View.h"
 
@@ -34,7 +35,7 @@ void CMDIChildWndEx::OnUpdateFrameTitle()
     std::string title = document->GetTitle();
     if (m_nWindow > 0)
         title += ":" + std::to_string(m_nWindow);
-    const wxString shown = wxString::FromUTF8(title);
+    const wxString shown = platform::core::DisplayTextFromBytes(title);  // a name may be no UTF-8
     if (GetTitle() != shown)
         SetTitle(shown);
 }
