@@ -14,7 +14,7 @@
 
 #include "tests/editor/app/StartedEditor.h"
 #include "tests/editor/support/SimulatedInput.h"
-#include "tests/editor/support/SpecialFiles.h"
+#include "tests/editor/support/NonRegularFiles.h"
 
 namespace editor::test {
 

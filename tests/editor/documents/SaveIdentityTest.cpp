@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/support/EditorFixture.h"
-#include "tests/editor/support/SpecialFiles.h"
+#include "tests/editor/support/NonRegularFiles.h"
 #include "Editor/documents/EditorDoc.h"
 #include "Editor/views/EditorView.h"
 

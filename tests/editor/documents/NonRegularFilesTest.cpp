@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/support/EditorFixture.h"
-#include "tests/editor/support/SpecialFiles.h"
+#include "tests/editor/support/NonRegularFiles.h"
 #include <wx/docview.h>
 
 #include "Editor/documents/EditorDoc.h"

@@ -1,4 +1,4 @@
-#include "tests/editor/support/SpecialFiles.h"
+#include "tests/editor/support/NonRegularFiles.h"
 
 #include <chrono>
 #include <cstring>

@@ -17,7 +17,7 @@
 
 #include "tests/editor/app/StartedEditor.h"
 #include "tests/editor/support/ChildRun.h"
-#include "tests/editor/support/SpecialFiles.h"
+#include "tests/editor/support/NonRegularFiles.h"
 #include "platform/shell/SingleInstance.h"
 
 extern char** environ;
