@@ -2,18 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "platform/os/LibrarySymbols.h"
+
 namespace platform::print {
-
-namespace {
-
-template <class Function>
-bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-}  // namespace
 
 const CupsLibrary* LoadCupsLibrary()
 {
@@ -23,25 +14,20 @@ const CupsLibrary* LoadCupsLibrary()
         if (!library)
             return nullptr;
         static CupsLibrary functions;
-        const bool complete = Find(library, "cupsGetNamedDest", functions.getNamedDest) &&
-                              Find(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
-                              Find(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
-                              Find(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
-                              Find(library, "cupsFreeDests", functions.freeDests) &&
-                              Find(library, "cupsGetDestMediaByName", functions.getDestMediaByName) &&
-                              Find(library, "ippGetString", functions.getString) &&
-                              Find(library, "cupsFindDestDefault", functions.findDestDefault) &&
-                              Find(library, "ippGetInteger", functions.getInteger) &&
-                              Find(library, "cupsGetOption", functions.getOption) &&
-                              Find(library, "cupsAddOption", functions.addOption) &&
-                              Find(library, "cupsFreeOptions", functions.freeOptions) &&
-                              Find(library, "cupsCreateDestJob", functions.createDestJob) &&
-                              Find(library, "cupsStartDestDocument", functions.startDestDocument) &&
-                              Find(library, "cupsWriteRequestData", functions.writeRequestData) &&
-                              Find(library, "cupsFinishDestDocument", functions.finishDestDocument) &&
-                              Find(library, "cupsLastErrorString", functions.lastErrorString) &&
-                              Find(library, "cupsGetJobs2", functions.getJobs) &&
-                              Find(library, "cupsFreeJobs", functions.freeJobs);
+        const auto Bind = [library](const char* name, auto& into) { return os::BindSymbol(library, name, into); };
+        const bool complete =
+            Bind("cupsGetNamedDest", functions.getNamedDest) && Bind("cupsCopyDestInfo", functions.copyDestInfo) &&
+            Bind("cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
+            Bind("cupsFreeDestInfo", functions.freeDestInfo) && Bind("cupsFreeDests", functions.freeDests) &&
+            Bind("cupsGetDestMediaByName", functions.getDestMediaByName) && Bind("ippGetString", functions.getString) &&
+            Bind("cupsFindDestDefault", functions.findDestDefault) && Bind("ippGetInteger", functions.getInteger) &&
+            Bind("cupsGetOption", functions.getOption) && Bind("cupsAddOption", functions.addOption) &&
+            Bind("cupsFreeOptions", functions.freeOptions) && Bind("cupsCreateDestJob", functions.createDestJob) &&
+            Bind("cupsStartDestDocument", functions.startDestDocument) &&
+            Bind("cupsWriteRequestData", functions.writeRequestData) &&
+            Bind("cupsFinishDestDocument", functions.finishDestDocument) &&
+            Bind("cupsLastErrorString", functions.lastErrorString) && Bind("cupsGetJobs2", functions.getJobs) &&
+            Bind("cupsFreeJobs", functions.freeJobs);
         return complete ? &functions : nullptr;
     }();
     return loaded;

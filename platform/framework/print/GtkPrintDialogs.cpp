@@ -9,6 +9,8 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include "platform/os/LibrarySymbols.h"
+
 namespace platform::print {
 
 namespace {
@@ -59,8 +61,7 @@ struct Gtk {
 template <class Function>
 bool Find(const char* name, Function& function)
 {
-    function = reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
-    return function != nullptr;
+    return os::BindSymbol(RTLD_DEFAULT, name, function);
 }
 
 const Gtk* LoadGtk()

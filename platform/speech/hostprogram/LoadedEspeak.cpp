@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/os/LibrarySymbols.h"
 #include "platform/speech/hostprogram/EngineRandomNumbers.h"
 
 namespace platform::speech {
@@ -36,13 +37,6 @@ int PassSamples(short* samples, int count, espeak_EVENT*)
     return 0;  // go on
 }
 
-template <class F>
-bool Bind(void* handle, const char* name, F& into)
-{
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    return into != nullptr;
-}
-
 }  // namespace
 
 LoadedEspeak* LoadedEspeak::Get()
@@ -64,12 +58,13 @@ bool LoadedEspeak::Load()
     if (handle == nullptr)
         return false;
     auto* api = new Api;
-    const bool bound =
-        Bind(handle, "espeak_Initialize", api->initialize) &&
-        Bind(handle, "espeak_SetSynthCallback", api->setSynthCallback) && Bind(handle, "espeak_Synth", api->synth) &&
-        Bind(handle, "espeak_SetParameter", api->setParameter) &&
-        Bind(handle, "espeak_SetVoiceByName", api->setVoiceByName) &&
-        Bind(handle, "espeak_ListVoices", api->listVoices) && Bind(handle, "espeak_Synchronize", api->synchronize);
+    const bool bound = os::BindSymbol(handle, "espeak_Initialize", api->initialize) &&
+                       os::BindSymbol(handle, "espeak_SetSynthCallback", api->setSynthCallback) &&
+                       os::BindSymbol(handle, "espeak_Synth", api->synth) &&
+                       os::BindSymbol(handle, "espeak_SetParameter", api->setParameter) &&
+                       os::BindSymbol(handle, "espeak_SetVoiceByName", api->setVoiceByName) &&
+                       os::BindSymbol(handle, "espeak_ListVoices", api->listVoices) &&
+                       os::BindSymbol(handle, "espeak_Synchronize", api->synchronize);
     if (!bound) {
         delete api;
         dlclose(handle);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/os/LibrarySymbols.h"
 #include "platform/speech/hostprogram/EngineRandomNumbers.h"
 #include "platform/speech/sapi4/Utterances.h"
 
@@ -68,12 +69,12 @@ bool LoadedFlite::Load()
     if (handle == nullptr)
         return false;
     auto* api = new Api;
-    api->init = reinterpret_cast<decltype(api->init)>(dlsym(handle, "flite_init"));
-    api->textToWave = reinterpret_cast<decltype(api->textToWave)>(dlsym(handle, "flite_text_to_wave"));
-    api->deleteWave = reinterpret_cast<decltype(api->deleteWave)>(dlsym(handle, "delete_wave"));
-    api->setFloat = reinterpret_cast<decltype(api->setFloat)>(dlsym(handle, "flite_feat_set_float"));
-    api->getFloat = reinterpret_cast<decltype(api->getFloat)>(dlsym(handle, "flite_get_param_float"));
-    if (!api->init || !api->textToWave || !api->deleteWave || !api->setFloat || !api->getFloat) {
+    const bool bound = os::BindSymbol(handle, "flite_init", api->init) &&
+                       os::BindSymbol(handle, "flite_text_to_wave", api->textToWave) &&
+                       os::BindSymbol(handle, "delete_wave", api->deleteWave) &&
+                       os::BindSymbol(handle, "flite_feat_set_float", api->setFloat) &&
+                       os::BindSymbol(handle, "flite_get_param_float", api->getFloat);
+    if (!bound) {
         delete api;
         return false;
     }
@@ -94,8 +95,8 @@ LoadedFlite::Voice* LoadedFlite::FindLoaded(const std::string& name)
     if (handle == nullptr)
         return nullptr;
     using Register = cst_voice* (*)(const char*);
-    auto reg = reinterpret_cast<Register>(dlsym(handle, ("register_cmu_us_" + name).c_str()));
-    if (reg == nullptr)
+    Register reg = nullptr;
+    if (!os::BindSymbol(handle, ("register_cmu_us_" + name).c_str(), reg))
         return nullptr;
     cst_voice* voice = reg(nullptr);
     if (voice == nullptr)

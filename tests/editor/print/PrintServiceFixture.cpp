@@ -138,8 +138,7 @@ int PrintServiceFixture::Service(const std::string& command)
 
 std::string PrintServiceFixture::PrintServiceScript()
 {
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    return (here / ".." / ".." / ".." / "scripts" / "print-service").lexically_normal().string();
+    return (std::filesystem::path(QUILLABY_SOURCE_DIR) / "scripts" / "print-service").string();
 }
 
 std::string PrintServiceFixture::QuickPrint(CEditorDoc* document)

@@ -163,8 +163,7 @@ std::string EditorFixture::ReadFile(const std::string& path)
 std::string EditorFixture::FixturePath(const std::string& name)
 {
     // The fixtures sit in the source tree beside the tests.
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    return (here / ".." / ".." / "fixtures" / "scripts" / name).lexically_normal().string();
+    return (std::filesystem::path(QUILLABY_SOURCE_DIR) / "tests" / "fixtures" / "scripts" / name).string();
 }
 
 }  // namespace editor::test
