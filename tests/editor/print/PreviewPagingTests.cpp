@@ -43,6 +43,18 @@ protected:
         }
         return window;
     }
+    // The preview with the whole page count known first (Last), then on
+    // page 2 (First, Next), each with a click.
+    static wxPreviewFrame* OpenPreviewOnPageTwo(CChildFrame* frame)
+    {
+        wxPreviewFrame* window = OpenPreview(frame);
+        if (window) {
+            ClickPreviewButton(window, wxID_PREVIEW_LAST);
+            ClickPreviewButton(window, wxID_PREVIEW_FIRST);
+            ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        }
+        return window;
+    }
     // The first line of page `page`, as its text ("line 59").
     static std::string FirstLineOf(CEditorView* view, int page)
     {
@@ -239,15 +251,10 @@ TEST_F(PreviewPagingTest, AnEditUnderThePreviewLaysThePagesOutAgainAndKeepsItsPl
         CChildFrame* frame = FrameOf(document);
         CEditorView* view = ViewOf(document);
 
-        wxPreviewFrame* window = OpenPreview(frame);
+        wxPreviewFrame* window = OpenPreviewOnPageTwo(frame);
         ASSERT_NE(window, nullptr);
         platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
-        // The whole count known first, then page 2.
-        ClickPreviewButton(window, wxID_PREVIEW_LAST);
-        const int pagesBefore = preview->GetMaxPage();
-        ASSERT_EQ(preview->GetCurrentPage(), pagesBefore);
-        ClickPreviewButton(window, wxID_PREVIEW_FIRST);
-        ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        ASSERT_LT(preview->GetMaxPage(), static_cast<int>(platform::print::kOpenEndedMaxPage));
         ASSERT_EQ(preview->GetCurrentPage(), 2);
         const std::string kept = FirstLineOf(view, 2);
 
@@ -322,12 +329,9 @@ TEST_F(PreviewPagingTest, BulkEditsUnderThePreviewLayThePagesOutAgain)
             ASSERT_NE(document, nullptr);
             CChildFrame* frame = FrameOf(document);
             CEditorView* view = ViewOf(document);
-            wxPreviewFrame* window = OpenPreview(frame);
+            wxPreviewFrame* window = OpenPreviewOnPageTwo(frame);
             ASSERT_NE(window, nullptr);
             platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
-            ClickPreviewButton(window, wxID_PREVIEW_LAST);
-            ClickPreviewButton(window, wxID_PREVIEW_FIRST);
-            ClickPreviewButton(window, wxID_PREVIEW_NEXT);
             ASSERT_EQ(preview->GetCurrentPage(), 2);
 
             c.edit(document, path);
