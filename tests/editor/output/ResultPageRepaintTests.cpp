@@ -59,6 +59,26 @@ protected:
         EXPECT_EQ(DifferingPixels(after.GetSubImage(was), before.GetSubImage(was)), 0)
             << "the page is not drawn again where the window was; see " << m_folder;
     }
+    // The Find dialog over the pane, then closed.
+    void ExpectDrawnAgainAfterFind(const wxRect& pane, const wxImage& before)
+    {
+        ActiveView()->ShowFindReplaceDialog(TRUE);
+        ASSERT_NE(editor::views::FindReplaceState.dialog, nullptr);
+        wxTopLevelWindow* find = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window);
+                dialog && dialog->IsShown() && dialog->GetTitle() == "Find")
+                find = dialog;
+        ASSERT_NE(find, nullptr);
+        Wait(300);
+        find->Move(pane.GetTopLeft() + wxPoint(200, 5));
+        Wait(600);
+        const wxRect findRect = find->GetScreenRect();
+        const wxImage covered = ScreenPixels(pane, m_folder + "/covered-find.png");
+        find->Close();
+        Wait(1000);
+        ExpectDrawnAgain(pane, before, findRect, covered);
+    }
     static void Wait(int milliseconds)
     {
         wxStopWatch watch;
@@ -68,6 +88,19 @@ protected:
         }
     }
 };
+
+TEST_F(ResultPageRepaint, BeforeAnyPageThePaneIsDrawnAgainWhereTheFindDialogWas)
+{
+    SetScript("x");
+    RunInMainLoop([&] {
+        Frame()->Raise();
+        Wait(1500);
+        const wxRect pane = ResultPage().GetScreenRect();
+        const wxImage before = ScreenPixels(pane, m_folder + "/before.png");
+        ASSERT_TRUE(before.IsOk());
+        ExpectDrawnAgainAfterFind(pane, before);
+    });
+}
 
 TEST_F(ResultPageRepaint, WhereADialogCoveredThePageItIsDrawnAgain)
 {
@@ -115,22 +148,7 @@ TEST_F(ResultPageRepaint, WhereADialogCoveredThePageItIsDrawnAgain)
         ExpectDrawnAgain(pane, before, boxRect, covered);
 
         // The Find dialog (modeless) over the page, then closed.
-        ActiveView()->ShowFindReplaceDialog(TRUE);
-        ASSERT_NE(editor::views::FindReplaceState.dialog, nullptr);
-        wxTopLevelWindow* find = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window);
-                dialog && dialog->IsShown() && dialog->GetTitle() == "Find")
-                find = dialog;
-        ASSERT_NE(find, nullptr);
-        Wait(300);
-        find->Move(pane.GetTopLeft() + wxPoint(200, 5));
-        Wait(600);
-        const wxRect findRect = find->GetScreenRect();
-        covered = ScreenPixels(pane, m_folder + "/covered-find.png");
-        find->Close();
-        Wait(1000);
-        ExpectDrawnAgain(pane, before, findRect, covered);
+        ExpectDrawnAgainAfterFind(pane, before);
     });
 }
 
