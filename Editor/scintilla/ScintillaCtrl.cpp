@@ -5,6 +5,7 @@
 #include <wx/stc/stc.h>
 
 #include "Editor/scintilla/ScintillaWindowClass.h"
+#include "platform/framework/core/UnreportedTextChange.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScintillaCtrl, CWnd);
 
@@ -34,6 +35,13 @@ LRESULT CScintillaCtrl::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     wxStyledTextCtrl* control = GetStyledTextCtrl();
     return control ? control->SendMsg(static_cast<int>(message), wParam, lParam) : 0;
+}
+
+CScintillaCtrl::ModificationEventsOff::~ModificationEventsOff()
+{
+    m_control.SetModEventMask(m_mask);
+    if ((m_mask & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0)
+        platform::core::SendUnreportedTextChange(m_control.GetStyledTextCtrl());
 }
 
 wxStyledTextCtrl* CScintillaCtrl::GetStyledTextCtrl() const

@@ -145,14 +145,17 @@ public:
     // While one lives the component reports no modifications (the mask it
     // had comes back however the scope is left). For bulk edits whose
     // changes nobody follows one by one: the toolkit would build an event
-    // with a wide copy of each changed text.
+    // with a wide copy of each changed text. When it ends, a control that
+    // reported text changes before is sent one word that its text changed
+    // (platform::core::EVT_TEXT_CHANGED_UNREPORTED), so that what follows
+    // the text (a print preview) misses no change.
     class ModificationEventsOff {
     public:
         explicit ModificationEventsOff(CScintillaCtrl& control) : m_control(control), m_mask(control.GetModEventMask())
         {
             m_control.SetModEventMask(0);
         }
-        ~ModificationEventsOff() { m_control.SetModEventMask(m_mask); }
+        ~ModificationEventsOff();
         ModificationEventsOff(const ModificationEventsOff&) = delete;
         ModificationEventsOff& operator=(const ModificationEventsOff&) = delete;
 

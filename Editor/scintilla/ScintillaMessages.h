@@ -148,6 +148,10 @@ constexpr UINT SCI_GETPROPERTY = 4008;
 constexpr UINT EM_GETTEXTRANGE = 1099;
 
 // ---- notifications -----------------------------------------------------
+// Kinds of modification (SCN_MODIFIED's modificationType, SCI_SETMODEVENTMASK).
+constexpr int SC_MOD_INSERTTEXT = 0x1;
+constexpr int SC_MOD_DELETETEXT = 0x2;
+
 constexpr UINT SCN_STYLENEEDED = 2000;
 constexpr UINT SCN_CHARADDED = 2001;
 constexpr UINT SCN_SAVEPOINTREACHED = 2002;

@@ -40,6 +40,13 @@ public:
         Bind(wxEVT_MENU, &CDocManagerEx::OnWindowNew, this, ID_WINDOW_NEW);
         for (int id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_WINDOW_NEW})
             Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, id);
+        // The class library disables a command that nothing on the route
+        // handles: the edit commands are a view's, so without a document
+        // they are disabled, from the ribbon and from their keys alike. A
+        // view's own update handlers come first and decide while one is open.
+        for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_EDIT_UNDO, ID_EDIT_REDO,
+                       ID_EDIT_SELECT_ALL, ID_EDIT_FIND, ID_EDIT_REPLACE, ID_EDIT_REPEAT})
+            Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, id);
     }
 
     void AddFileToHistory(const wxString& file) override

@@ -20,6 +20,7 @@
 
 #include "platform/framework/core/CommandIds.h"
 #include "platform/framework/core/MessageBox.h"
+#include "platform/framework/core/UnreportedTextChange.h"
 #include "platform/framework/docview/Document.h"
 #include "platform/framework/docview/MDIChildWndEx.h"
 #include "platform/framework/docview/View.h"
@@ -91,6 +92,7 @@ ViewPrintPreview::ViewPrintPreview(CView* view, wxPrintout* previewPrintout, wxP
     if (wxStyledTextCtrl* text = TextControlOf(view->GetSafeHwnd())) {
         m_text = text;
         text->Bind(wxEVT_STC_MODIFIED, &ViewPrintPreview::OnTextModified, this);
+        text->Bind(platform::core::EVT_TEXT_CHANGED_UNREPORTED, &ViewPrintPreview::OnTextChangedUnreported, this);
     }
 }
 
@@ -118,8 +120,10 @@ void ViewPrintPreview::EndLayoutProgress()
 
 ViewPrintPreview::~ViewPrintPreview()
 {
-    if (m_text)
+    if (m_text) {
         m_text->Unbind(wxEVT_STC_MODIFIED, &ViewPrintPreview::OnTextModified, this);
+        m_text->Unbind(platform::core::EVT_TEXT_CHANGED_UNREPORTED, &ViewPrintPreview::OnTextChangedUnreported, this);
+    }
 }
 
 void ViewPrintPreview::OnTextModified(wxStyledTextEvent& event)
@@ -129,14 +133,7 @@ void ViewPrintPreview::OnTextModified(wxStyledTextEvent& event)
     const bool inserted = (type & wxSTC_MOD_INSERTTEXT) != 0;
     if (!inserted && (type & wxSTC_MOD_DELETETEXT) == 0)
         return;
-    if (!m_layoutStale) {
-        m_layoutStale = true;
-        const long start = m_view && m_viewWindow ? m_view->GetPrintPageStart(GetCurrentPage()) : -1;
-        m_keptPosition = std::max(0L, start);
-        // Once the command that changes the text is done with it.
-        if (wxFrame* window = GetFrame())
-            window->CallAfter([this] { LayOutAgain(); });
-    }
+    MarkLayoutStale();
     const long position = event.GetPosition();
     const long length = event.GetLength();
     if (inserted && position <= m_keptPosition)
@@ -147,6 +144,26 @@ void ViewPrintPreview::OnTextModified(wxStyledTextEvent& event)
         m_keptPosition = position;
 }
 
+void ViewPrintPreview::OnTextChangedUnreported(wxCommandEvent& event)
+{
+    event.Skip();
+    // Where it changed is not known: the page shown is the one holding the
+    // same position, or the last one when the text ends before it.
+    MarkLayoutStale();
+}
+
+void ViewPrintPreview::MarkLayoutStale()
+{
+    if (m_layoutStale)
+        return;
+    m_layoutStale = true;
+    const long start = m_view && m_viewWindow ? m_view->GetPrintPageStart(GetCurrentPage()) : -1;
+    m_keptPosition = std::max(0L, start);
+    // Once the command that changes the text is done with it.
+    if (wxFrame* window = GetFrame())
+        window->CallAfter([this] { LayOutAgain(); });
+}
+
 void ViewPrintPreview::LayOutAgain()
 {
     if (!m_layoutStale)
@@ -155,6 +172,8 @@ void ViewPrintPreview::LayOutAgain()
     auto* printout = dynamic_cast<ViewPrintout*>(GetPrintout());
     if (!printout || !printout->GetView())
         return;
+    if (auto* text = dynamic_cast<wxStyledTextCtrl*>(m_text.get()))
+        m_keptPosition = std::min(m_keptPosition, static_cast<long>(text->GetLength()));
     printout->RestartJob();
     m_renderedPages.clear();
     const int page = printout->PageHolding(m_keptPosition);

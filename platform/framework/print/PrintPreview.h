@@ -59,6 +59,11 @@ private:
     // done the pages are laid out again from the start and the page that
     // holds that character is shown.
     void OnTextModified(wxStyledTextEvent& event);
+    // The text changed by an edit that reported no modifications.
+    void OnTextChangedUnreported(wxCommandEvent& event);
+    // Keeps the current page's first character and lays out again once the
+    // command that changes the text is done.
+    void MarkLayoutStale();
     void LayOutAgain();
     // Shows the page drawn anew, with its number in the control bar.
     void ShowPageAgain(int page);

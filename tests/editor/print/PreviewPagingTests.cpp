@@ -2,6 +2,7 @@
 // it shows page 1 at once and lays out further pages only as they are asked
 // for; the last page becomes known when the text's end has been laid out.
 #include <cstdio>
+#include <functional>
 
 #include <wx/eventfilter.h>
 #include <wx/prntbase.h>
@@ -42,12 +43,72 @@ protected:
         }
         return window;
     }
+    // The preview with the whole page count known first (Last), then on
+    // page 2 (First, Next), each with a click.
+    static wxPreviewFrame* OpenPreviewOnPageTwo(CChildFrame* frame)
+    {
+        wxPreviewFrame* window = OpenPreview(frame);
+        if (window) {
+            ClickPreviewButton(window, wxID_PREVIEW_LAST);
+            ClickPreviewButton(window, wxID_PREVIEW_FIRST);
+            ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        }
+        return window;
+    }
     // The first line of page `page`, as its text ("line 59").
     static std::string FirstLineOf(CEditorView* view, int page)
     {
         wxStyledTextCtrl* text = view->GetCtrl().GetStyledTextCtrl();
         const long start = view->GetPrintPageStart(static_cast<UINT>(page));
         return start < 0 ? std::string("(unknown)") : text->GetLineText(text->LineFromPosition(start)).utf8_string();
+    }
+
+    // What a fresh preview of a text shows, page by page: each page's first
+    // line and its picture on the screen.
+    struct FreshPreview {
+        std::vector<std::string> firstLines;
+        std::vector<wxImage> pictures;
+        int Pages() const { return static_cast<int>(pictures.size()); }
+        // The page's text as the preview shows it; the header (title and
+        // time) is left out.
+        bool Shows(wxPreviewFrame* shown, int page) const
+        {
+            const wxImage picture = PreviewCanvasPicture(shown);
+            const wxImage& expected = pictures[page - 1];
+            return picture.GetSize() == expected.GetSize() &&
+                   SameRows(picture, expected, picture.GetHeight() * 15 / 100, picture.GetHeight() * 85 / 100);
+        }
+    };
+    // Opens a preview of a new script with the text, reads every page and
+    // closes it again.
+    FreshPreview PreviewOf(const std::string& text)
+    {
+        FreshPreview fresh;
+        CEditorDoc* document = Script(text);
+        wxPreviewFrame* window = OpenPreview(FrameOf(document));
+        if (!window)
+            return fresh;
+        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
+        preview->SetCurrentPage(preview->GetMaxPage());
+        const int pages = preview->GetMaxPage();
+        for (int page = 1; page <= pages; ++page) {
+            fresh.firstLines.push_back(FirstLineOf(ViewOf(document), page));
+            preview->SetCurrentPage(page);
+            Pump();
+            fresh.pictures.push_back(PreviewCanvasPicture(window));
+        }
+        Command(FrameOf(document), ID_FILE_PRINT_PREVIEW);
+        Pump();
+        return fresh;
+    }
+    // The page of the fresh preview that holds the line with this text.
+    static int PageHoldingLine(const FreshPreview& fresh, const std::string& line)
+    {
+        const int number = std::stoi(line.substr(5));
+        int page = 1;
+        while (page < fresh.Pages() && std::stoi(fresh.firstLines[page].substr(5)) <= number)
+            ++page;
+        return page;
     }
 };
 
@@ -179,53 +240,21 @@ TEST_F(PreviewPagingTest, PagesFoundUnseenForLastAreThePagesItDraws)
 
 TEST_F(PreviewPagingTest, AnEditUnderThePreviewLaysThePagesOutAgainAndKeepsItsPlaceInTheText)
 {
-    // What a fresh preview of the edited text shows, page by page.
     std::string edited;
     for (int i = 31; i <= 300; ++i)
         edited += "line " + std::to_string(i) + "\n";
-    CEditorDoc* fresh = Script(edited);
     RunInMainLoop([&] {
-        std::vector<std::string> freshFirstLines;
-        std::vector<wxImage> freshPictures;
-        // The text of the page as the preview shows it; the header (title
-        // and time) is left out.
-        auto showsFresh = [&](wxPreviewFrame* shown, int page) {
-            const wxImage picture = PreviewCanvasPicture(shown);
-            const wxImage& expected = freshPictures[page - 1];
-            return picture.GetSize() == expected.GetSize() &&
-                   SameRows(picture, expected, picture.GetHeight() * 15 / 100, picture.GetHeight() * 85 / 100);
-        };
-        int freshPages = 0;
-        {
-            wxPreviewFrame* window = OpenPreview(FrameOf(fresh));
-            ASSERT_NE(window, nullptr);
-            platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(fresh));
-            preview->SetCurrentPage(preview->GetMaxPage());
-            freshPages = preview->GetMaxPage();
-            for (int page = 1; page <= freshPages; ++page) {
-                freshFirstLines.push_back(FirstLineOf(ViewOf(fresh), page));
-                preview->SetCurrentPage(page);
-                Pump();
-                freshPictures.push_back(PreviewCanvasPicture(window));
-            }
-            Command(FrameOf(fresh), ID_FILE_PRINT_PREVIEW);
-            Pump();
-        }
-        ASSERT_GE(freshPages, 3);
+        const FreshPreview fresh = PreviewOf(edited);
+        ASSERT_GE(fresh.Pages(), 3);
 
         CEditorDoc* document = Script(Lines(300));
         CChildFrame* frame = FrameOf(document);
         CEditorView* view = ViewOf(document);
 
-        wxPreviewFrame* window = OpenPreview(frame);
+        wxPreviewFrame* window = OpenPreviewOnPageTwo(frame);
         ASSERT_NE(window, nullptr);
         platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
-        // The whole count known first, then page 2.
-        ClickPreviewButton(window, wxID_PREVIEW_LAST);
-        const int pagesBefore = preview->GetMaxPage();
-        ASSERT_EQ(preview->GetCurrentPage(), pagesBefore);
-        ClickPreviewButton(window, wxID_PREVIEW_FIRST);
-        ClickPreviewButton(window, wxID_PREVIEW_NEXT);
+        ASSERT_LT(preview->GetMaxPage(), static_cast<int>(platform::print::kOpenEndedMaxPage));
         ASSERT_EQ(preview->GetCurrentPage(), 2);
         const std::string kept = FirstLineOf(view, 2);
 
@@ -238,36 +267,95 @@ TEST_F(PreviewPagingTest, AnEditUnderThePreviewLaysThePagesOutAgainAndKeepsItsPl
         ASSERT_EQ(view->GetCtrl().GetStyledTextCtrl()->GetText().utf8_string(), edited);
 
         // The page shown holds the text the page shown before began with.
-        const int holding =
-            static_cast<int>(std::find_if(freshFirstLines.begin() + 1, freshFirstLines.end(),
-                                          [&](const std::string& first) {
-                                              return std::stoi(first.substr(5)) > std::stoi(kept.substr(5));
-                                          }) -
-                             freshFirstLines.begin());
+        const int holding = PageHoldingLine(fresh, kept);
         EXPECT_EQ(preview->GetCurrentPage(), holding);
-        EXPECT_EQ(FirstLineOf(view, holding), freshFirstLines[holding - 1]);
+        EXPECT_EQ(FirstLineOf(view, holding), fresh.firstLines[holding - 1]);
         EXPECT_EQ(preview->GetMaxPage(), static_cast<int>(platform::print::kOpenEndedMaxPage))
             << "the old count is gone";
         EXPECT_EQ(PreviewPageField(window), std::to_string(holding));
-        EXPECT_TRUE(showsFresh(window, holding));
+        EXPECT_TRUE(fresh.Shows(window, holding));
 
         // Next and Previous show the pages of the edited text.
         ClickPreviewButton(window, wxID_PREVIEW_NEXT);
         EXPECT_EQ(preview->GetCurrentPage(), holding + 1);
-        EXPECT_EQ(FirstLineOf(view, holding + 1), freshFirstLines[holding]);
-        EXPECT_TRUE(showsFresh(window, holding + 1));
+        EXPECT_EQ(FirstLineOf(view, holding + 1), fresh.firstLines[holding]);
+        EXPECT_TRUE(fresh.Shows(window, holding + 1));
         ClickPreviewButton(window, wxID_PREVIEW_PREVIOUS);
         EXPECT_EQ(preview->GetCurrentPage(), holding);
-        EXPECT_EQ(FirstLineOf(view, holding), freshFirstLines[holding - 1]);
-        EXPECT_TRUE(showsFresh(window, holding));
+        EXPECT_EQ(FirstLineOf(view, holding), fresh.firstLines[holding - 1]);
+        EXPECT_TRUE(fresh.Shows(window, holding));
         ClickPreviewButton(window, wxID_PREVIEW_LAST);
-        EXPECT_EQ(preview->GetMaxPage(), freshPages);
-        EXPECT_EQ(preview->GetCurrentPage(), freshPages);
-        for (int page = 1; page <= freshPages; ++page)
-            EXPECT_EQ(FirstLineOf(view, page), freshFirstLines[page - 1]) << "page " << page;
+        EXPECT_EQ(preview->GetMaxPage(), fresh.Pages());
+        EXPECT_EQ(preview->GetCurrentPage(), fresh.Pages());
+        for (int page = 1; page <= fresh.Pages(); ++page)
+            EXPECT_EQ(FirstLineOf(view, page), fresh.firstLines[page - 1]) << "page " << page;
 
         Command(frame, ID_FILE_PRINT_PREVIEW);
         Pump();
+    });
+}
+
+// Edits that change the text while the control reports no modification of
+// their own (Replace All, the file loaded again) reach the preview too.
+TEST_F(PreviewPagingTest, BulkEditsUnderThePreviewLayThePagesOutAgain)
+{
+    // Thirty lines that Replace All removes, then the script's lines.
+    std::string script;
+    for (int i = 1; i <= 30; ++i)
+        script += "x\n";
+    script += Lines(270);
+    const std::string edited = Lines(270);
+    const struct {
+        const char* name;
+        std::function<void(CEditorDoc*, const std::string& path)> edit;
+    } cases[] = {
+        {"Replace All removing lines",
+         [](CEditorDoc* document, const std::string&) {
+             ViewOf(document)->HandleReplaceAll("x\n", "", FALSE, FALSE, FALSE);
+         }},
+        {"the file loaded again",
+         [&](CEditorDoc* document, const std::string& path) {
+             WriteFile("bulk.cpp", edited);
+             ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+         }},
+    };
+    RunInMainLoop([&] {
+        const FreshPreview fresh = PreviewOf(edited);
+        ASSERT_GE(fresh.Pages(), 3);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string path = WriteFile("bulk.cpp", script);
+            CEditorDoc* document = Open(path);
+            ASSERT_NE(document, nullptr);
+            CChildFrame* frame = FrameOf(document);
+            CEditorView* view = ViewOf(document);
+            wxPreviewFrame* window = OpenPreviewOnPageTwo(frame);
+            ASSERT_NE(window, nullptr);
+            platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(frame);
+            ASSERT_EQ(preview->GetCurrentPage(), 2);
+
+            c.edit(document, path);
+            Pump();
+            ASSERT_EQ(view->GetCtrl().GetStyledTextCtrl()->GetText().utf8_string(), edited);
+
+            // The page shown is one of the changed text, with its number.
+            const int shown = preview->GetCurrentPage();
+            ASSERT_GE(shown, 1);
+            ASSERT_LE(shown, fresh.Pages());
+            EXPECT_EQ(FirstLineOf(view, shown), fresh.firstLines[shown - 1]);
+            EXPECT_EQ(PreviewPageField(window), std::to_string(shown));
+            EXPECT_TRUE(fresh.Shows(window, shown));
+            // Every page, and the count, as a fresh preview has them.
+            ClickPreviewButton(window, wxID_PREVIEW_LAST);
+            EXPECT_EQ(preview->GetMaxPage(), fresh.Pages());
+            for (int page = 1; page <= fresh.Pages(); ++page)
+                EXPECT_EQ(FirstLineOf(view, page), fresh.firstLines[page - 1]) << "page " << page;
+            EXPECT_TRUE(fresh.Shows(window, fresh.Pages()));
+
+            Command(frame, ID_FILE_PRINT_PREVIEW);
+            Pump();
+            CloseAll();
+        }
     });
 }
 
