@@ -1,19 +1,8 @@
 #include "platform/framework/print/CupsLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/framework/print/LibraryFunction.h"
 
 namespace platform::print {
-
-namespace {
-
-template <class Function>
-bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-}  // namespace
 
 const CupsLibrary* LoadCupsLibrary()
 {
@@ -23,25 +12,25 @@ const CupsLibrary* LoadCupsLibrary()
         if (!library)
             return nullptr;
         static CupsLibrary functions;
-        const bool complete = Find(library, "cupsGetNamedDest", functions.getNamedDest) &&
-                              Find(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
-                              Find(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
-                              Find(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
-                              Find(library, "cupsFreeDests", functions.freeDests) &&
-                              Find(library, "cupsGetDestMediaByName", functions.getDestMediaByName) &&
-                              Find(library, "ippGetString", functions.getString) &&
-                              Find(library, "cupsFindDestDefault", functions.findDestDefault) &&
-                              Find(library, "ippGetInteger", functions.getInteger) &&
-                              Find(library, "cupsGetOption", functions.getOption) &&
-                              Find(library, "cupsAddOption", functions.addOption) &&
-                              Find(library, "cupsFreeOptions", functions.freeOptions) &&
-                              Find(library, "cupsCreateDestJob", functions.createDestJob) &&
-                              Find(library, "cupsStartDestDocument", functions.startDestDocument) &&
-                              Find(library, "cupsWriteRequestData", functions.writeRequestData) &&
-                              Find(library, "cupsFinishDestDocument", functions.finishDestDocument) &&
-                              Find(library, "cupsLastErrorString", functions.lastErrorString) &&
-                              Find(library, "cupsGetJobs2", functions.getJobs) &&
-                              Find(library, "cupsFreeJobs", functions.freeJobs);
+        const bool complete = FindFunction(library, "cupsGetNamedDest", functions.getNamedDest) &&
+                              FindFunction(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
+                              FindFunction(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
+                              FindFunction(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
+                              FindFunction(library, "cupsFreeDests", functions.freeDests) &&
+                              FindFunction(library, "cupsGetDestMediaByName", functions.getDestMediaByName) &&
+                              FindFunction(library, "ippGetString", functions.getString) &&
+                              FindFunction(library, "cupsFindDestDefault", functions.findDestDefault) &&
+                              FindFunction(library, "ippGetInteger", functions.getInteger) &&
+                              FindFunction(library, "cupsGetOption", functions.getOption) &&
+                              FindFunction(library, "cupsAddOption", functions.addOption) &&
+                              FindFunction(library, "cupsFreeOptions", functions.freeOptions) &&
+                              FindFunction(library, "cupsCreateDestJob", functions.createDestJob) &&
+                              FindFunction(library, "cupsStartDestDocument", functions.startDestDocument) &&
+                              FindFunction(library, "cupsWriteRequestData", functions.writeRequestData) &&
+                              FindFunction(library, "cupsFinishDestDocument", functions.finishDestDocument) &&
+                              FindFunction(library, "cupsLastErrorString", functions.lastErrorString) &&
+                              FindFunction(library, "cupsGetJobs2", functions.getJobs) &&
+                              FindFunction(library, "cupsFreeJobs", functions.freeJobs);
         return complete ? &functions : nullptr;
     }();
     return loaded;

@@ -1,13 +1,13 @@
 #include "platform/framework/print/GtkPrintDialogs.h"
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include "platform/framework/print/LibraryFunction.h"
 
 namespace platform::print {
 
@@ -56,50 +56,47 @@ struct Gtk {
     void (*free)(Object) = nullptr;
 };
 
-template <class Function>
-bool Find(const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
-    return function != nullptr;
-}
-
 const Gtk* LoadGtk()
 {
     static const Gtk* const loaded = []() -> const Gtk* {
         static Gtk g;
         const bool complete =
-            Find("gtk_print_unix_dialog_new", g.printDialogNew) &&
-            Find("gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
-            Find("gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
-            Find("gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
-            Find("gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
-            Find("gtk_print_unix_dialog_get_selected_printer", g.printDialogGetSelectedPrinter) &&
-            Find("gtk_print_unix_dialog_set_manual_capabilities", g.printDialogSetManualCapabilities) &&
-            Find("gtk_print_unix_dialog_set_support_selection", g.printDialogSetSupportSelection) &&
-            Find("gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
-            Find("gtk_print_unix_dialog_set_embed_page_setup", g.printDialogSetEmbedPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
-            Find("gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_set_print_settings", g.setupDialogSetPrintSettings) &&
-            Find("gtk_page_setup_unix_dialog_get_print_settings", g.setupDialogGetPrintSettings) &&
-            Find("gtk_printer_get_name", g.printerGetName) && Find("gtk_dialog_run", g.dialogRun) &&
-            Find("gtk_widget_destroy", g.widgetDestroy) && Find("gtk_print_settings_new", g.settingsNew) &&
-            Find("gtk_print_settings_set", g.settingsSet) && Find("gtk_print_settings_get", g.settingsGet) &&
-            Find("gtk_print_settings_foreach", g.settingsForeach) &&
-            Find("gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
-            Find("gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
-            Find("gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
-            Find("gtk_page_setup_new", g.pageSetupNew) &&
-            Find("gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
-            Find("gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
-            Find("gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
-            Find("gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
-            Find("gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
-            Find("gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
-            Find("gtk_paper_size_get_width", g.paperSizeGetWidth) &&
-            Find("gtk_paper_size_get_height", g.paperSizeGetHeight) && Find("gtk_paper_size_free", g.paperSizeFree) &&
-            Find("g_object_unref", g.objectUnref) && Find("g_free", g.free);
+            FindLoadedFunction("gtk_print_unix_dialog_new", g.printDialogNew) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
+            FindLoadedFunction("gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
+            FindLoadedFunction("gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
+            FindLoadedFunction("gtk_print_unix_dialog_get_selected_printer", g.printDialogGetSelectedPrinter) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_manual_capabilities", g.printDialogSetManualCapabilities) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_support_selection", g.printDialogSetSupportSelection) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
+            FindLoadedFunction("gtk_print_unix_dialog_set_embed_page_setup", g.printDialogSetEmbedPageSetup) &&
+            FindLoadedFunction("gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
+            FindLoadedFunction("gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
+            FindLoadedFunction("gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
+            FindLoadedFunction("gtk_page_setup_unix_dialog_set_print_settings", g.setupDialogSetPrintSettings) &&
+            FindLoadedFunction("gtk_page_setup_unix_dialog_get_print_settings", g.setupDialogGetPrintSettings) &&
+            FindLoadedFunction("gtk_printer_get_name", g.printerGetName) &&
+            FindLoadedFunction("gtk_dialog_run", g.dialogRun) &&
+            FindLoadedFunction("gtk_widget_destroy", g.widgetDestroy) &&
+            FindLoadedFunction("gtk_print_settings_new", g.settingsNew) &&
+            FindLoadedFunction("gtk_print_settings_set", g.settingsSet) &&
+            FindLoadedFunction("gtk_print_settings_get", g.settingsGet) &&
+            FindLoadedFunction("gtk_print_settings_foreach", g.settingsForeach) &&
+            FindLoadedFunction("gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
+            FindLoadedFunction("gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
+            FindLoadedFunction("gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
+            FindLoadedFunction("gtk_page_setup_new", g.pageSetupNew) &&
+            FindLoadedFunction("gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
+            FindLoadedFunction("gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
+            FindLoadedFunction("gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
+            FindLoadedFunction("gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
+            FindLoadedFunction("gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
+            FindLoadedFunction("gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
+            FindLoadedFunction("gtk_paper_size_get_width", g.paperSizeGetWidth) &&
+            FindLoadedFunction("gtk_paper_size_get_height", g.paperSizeGetHeight) &&
+            FindLoadedFunction("gtk_paper_size_free", g.paperSizeFree) &&
+            FindLoadedFunction("g_object_unref", g.objectUnref) && FindLoadedFunction("g_free", g.free);
         return complete ? &g : nullptr;
     }();
     return loaded;

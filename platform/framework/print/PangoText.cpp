@@ -1,10 +1,10 @@
 #include "platform/framework/print/PangoText.h"
 
-#include <dlfcn.h>
-
 #include <array>
 
 #include <cairo.h>
+
+#include "platform/framework/print/LibraryFunction.h"
 
 namespace platform::print::pango_text {
 
@@ -28,32 +28,30 @@ struct Pango {
     int (*fontsEqual)(const _PangoFontDescription*, const _PangoFontDescription*) = nullptr;
     void (*setText)(void*, const char*, int) = nullptr;
     void (*pixelSize)(void*, int*, int*) = nullptr;
+    void (*extents)(void*, PangoRect*, PangoRect*) = nullptr;
     int (*baseline)(void*) = nullptr;
     void (*indexToPos)(void*, int, PangoRect*) = nullptr;
     bool complete = false;
 };
 
-template <class Function>
-bool Find(const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-    return function != nullptr;
-}
-
 const Pango& Functions()
 {
     static const Pango pango = [] {
         Pango p;
-        p.complete =
-            Find("pango_cairo_create_layout", p.createLayout) && Find("pango_cairo_update_layout", p.updateLayout) &&
-            Find("pango_cairo_show_layout", p.showLayout) && Find("pango_layout_get_context", p.layoutContext) &&
-            Find("pango_context_set_round_glyph_positions", p.setRoundGlyphPositions) &&
-            Find("pango_layout_context_changed", p.contextChanged) &&
-            Find("pango_layout_set_font_description", p.setFont) &&
-            Find("pango_layout_get_font_description", p.getFont) &&
-            Find("pango_font_description_equal", p.fontsEqual) && Find("pango_layout_set_text", p.setText) &&
-            Find("pango_layout_get_pixel_size", p.pixelSize) && Find("pango_layout_get_baseline", p.baseline) &&
-            Find("pango_layout_index_to_pos", p.indexToPos);
+        p.complete = FindLoadedFunction("pango_cairo_create_layout", p.createLayout) &&
+                     FindLoadedFunction("pango_cairo_update_layout", p.updateLayout) &&
+                     FindLoadedFunction("pango_cairo_show_layout", p.showLayout) &&
+                     FindLoadedFunction("pango_layout_get_context", p.layoutContext) &&
+                     FindLoadedFunction("pango_context_set_round_glyph_positions", p.setRoundGlyphPositions) &&
+                     FindLoadedFunction("pango_layout_context_changed", p.contextChanged) &&
+                     FindLoadedFunction("pango_layout_set_font_description", p.setFont) &&
+                     FindLoadedFunction("pango_layout_get_font_description", p.getFont) &&
+                     FindLoadedFunction("pango_font_description_equal", p.fontsEqual) &&
+                     FindLoadedFunction("pango_layout_set_text", p.setText) &&
+                     FindLoadedFunction("pango_layout_get_pixel_size", p.pixelSize) &&
+                     FindLoadedFunction("pango_layout_get_extents", p.extents) &&
+                     FindLoadedFunction("pango_layout_get_baseline", p.baseline) &&
+                     FindLoadedFunction("pango_layout_index_to_pos", p.indexToPos);
         return p;
     }();
     return pango;
@@ -76,8 +74,14 @@ public:
         const Pango& pango = Functions();
         for (Entry& entry : m_entries)
             if (entry.layout && entry.text == utf8 && pango.fontsEqual(pango.getFont(entry.layout), font)) {
-                // Laid out again only when this context transforms otherwise.
-                pango.updateLayout(cairo, entry.layout);
+                // Laid out again only when this context scales otherwise or
+                // renders fonts otherwise (Pango's own check lays it out
+                // again for every other context).
+                const Frame frame = FrameOf(cairo);
+                if (!(frame == entry.frame)) {
+                    pango.updateLayout(cairo, entry.layout);
+                    entry.frame = frame;
+                }
                 return entry.layout;
             }
         Entry& entry = m_entries[m_next];
@@ -90,6 +94,7 @@ public:
             pango.contextChanged(entry.layout);
         }
         pango.updateLayout(cairo, entry.layout);
+        entry.frame = FrameOf(cairo);
         pango.setFont(entry.layout, font);
         pango.setText(entry.layout, utf8.data(), static_cast<int>(utf8.size()));
         entry.text = utf8;
@@ -97,9 +102,37 @@ public:
     }
 
 private:
+    // What of a cairo context a layout depends on: its scale and rotation
+    // (not where it is moved to) and the font options of its surface.
+    struct Frame {
+        double xx = 0, yx = 0, xy = 0, yy = 0;
+        unsigned long fontOptions = 0;
+        bool operator==(const Frame&) const = default;
+    };
+    static Frame FrameOf(cairo_t* cairo)
+    {
+        Frame frame;
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo, &matrix);
+        frame.xx = matrix.xx;
+        frame.yx = matrix.yx;
+        frame.xy = matrix.xy;
+        frame.yy = matrix.yy;
+        cairo_font_options_t* surface = cairo_font_options_create();
+        cairo_font_options_t* own = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cairo), surface);
+        cairo_get_font_options(cairo, own);
+        cairo_font_options_merge(surface, own);
+        frame.fontOptions = cairo_font_options_hash(surface);
+        cairo_font_options_destroy(own);
+        cairo_font_options_destroy(surface);
+        return frame;
+    }
+
     struct Entry {
         void* layout = nullptr;
         std::string text;
+        Frame frame;
     };
     std::array<Entry, 64> m_entries;
     std::size_t m_next = 0;
@@ -127,6 +160,12 @@ Extent Measure(cairo_t* cairo, const _PangoFontDescription* font, const std::str
     const Pango& pango = Functions();
     pango.pixelSize(layout, &extent.width, &extent.height);
     extent.descent = extent.height - ToUnits(pango.baseline(layout));
+    PangoRect ink{};
+    pango.extents(layout, &ink, nullptr);
+    extent.inkLeft = double(ink.x) / kPangoScale;
+    extent.inkTop = double(ink.y) / kPangoScale;
+    extent.inkRight = double(ink.x + ink.width) / kPangoScale;
+    extent.inkBottom = double(ink.y + ink.height) / kPangoScale;
     return extent;
 }
 

@@ -24,8 +24,10 @@ struct Extent {
     int width = 0;
     int height = 0;
     int descent = 0;
+    // Where its glyphs leave ink, from the layout's top left (in units).
+    double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 };
-// The text's logical extent, in whole units rounded outwards.
+// The text's logical extent and its ink, in whole units rounded outwards.
 Extent Measure(cairo_t* cairo, const _PangoFontDescription* font, const std::string& utf8);
 // For each of the text's characters, where it ends (in whole units).
 std::vector<int> CharacterEnds(cairo_t* cairo, const _PangoFontDescription* font, const std::string& utf8);

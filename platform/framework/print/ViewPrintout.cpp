@@ -148,9 +148,9 @@ wxDC& ViewPrintout::PrinterResolutionContext()
                           static_cast<int>(std::lround(geometry.sheet.y * geometry.printerDotsPerUnit)));
         m_printerResolution = CanvasOverCairo(cairo, dots);
         cairo_destroy(cairo);  // the canvas holds its own references
-        const double scale = geometry.printerDotsPerUnit;
-        m_printerResolution->SetUserScale(scale, scale);
-        m_printerResolution->SetFont(*wxNORMAL_FONT);
+        // Set up as a job's page is (origin included), so that a text
+        // measured here is drawn there without being laid out again.
+        PrepareContext(*m_printerResolution, wxSize());
     }
     return *m_printerResolution;
 }
