@@ -2,15 +2,19 @@
 // glyphs at the font's own advances. Glyphs placed one at a time (a position
 // correction after nearly every glyph) made the service's conversion write a
 // command per glyph, which took it several times longer to file the job.
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
 
 #include "Editor/views/EditorView.h"
+#include "platform/framework/print/CairoCanvas.h"
 #include "platform/framework/print/PdfPages.h"
 #include "platform/framework/print/PrintInfo.h"
 #include "platform/framework/print/ViewPrintout.h"
@@ -99,6 +103,59 @@ TEST_F(JobDocumentTest, TextIsSentAsRunsOfGlyphsNotGlyphByGlyph)
     // What is left are the font's own kerning pairs and the ends of runs.
     EXPECT_LT(shown.corrections * 5, shown.glyphs)
         << shown.corrections << " corrections in " << shown.glyphs << " glyphs";
+}
+
+// The rectangles a page's content fills ("x y w h re f"), in points.
+std::vector<std::string> Fills(const std::vector<std::string>& streams)
+{
+    std::vector<std::string> fills;
+    const std::regex fill("(-?[0-9.]+ -?[0-9.]+ -?[0-9.]+ -?[0-9.]+) re f");
+    for (const std::string& content : streams)
+        for (auto match = std::sregex_iterator(content.begin(), content.end(), fill); match != std::sregex_iterator();
+             ++match)
+            fills.push_back((*match)[1]);
+    return fills;
+}
+
+std::string CanvasPdf(const std::function<void(wxDC&)>& draw)
+{
+    std::string pdf;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &pdf, 200, 200);
+    cairo_t* cairo = cairo_create(surface);
+    {
+        std::unique_ptr<wxDC> canvas = platform::print::CanvasOverCairo(cairo, wxSize(200, 200));
+        EXPECT_NE(canvas, nullptr);
+        if (canvas)
+            draw(*canvas);
+    }
+    cairo_show_page(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return pdf;
+}
+
+TEST_F(JobDocumentTest, WhiteIsFilledOnlyWhereSomethingWasDrawnBefore)
+{
+    const std::string pdf = CanvasPdf([](wxDC& dc) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(10, 10, 50, 50);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(100, 100, 20, 20);  // blank paper
+        dc.DrawRectangle(60, 10, 20, 20);    // beside the black one, edge to edge
+        dc.DrawRectangle(30, 30, 50, 10);    // partly over it
+        dc.SetTextForeground(*wxBLACK);
+        dc.SetFont(*wxNORMAL_FONT);
+        dc.DrawText("Ink", 100, 150);
+        dc.DrawRectangle(100, 150, 5, 5);  // over the text
+    });
+    const std::vector<std::string> fills = Fills(Streams(pdf));
+    EXPECT_EQ(fills, (std::vector<std::string>{"10 10 50 50", "30 30 50 10", "100 150 5 5"}));
 }
 
 }  // namespace
