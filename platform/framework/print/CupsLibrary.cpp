@@ -1,7 +1,5 @@
 #include "platform/framework/print/CupsLibrary.h"
 
-#include <dlfcn.h>
-
 #include "platform/os/LibrarySymbols.h"
 
 namespace platform::print {
@@ -14,20 +12,25 @@ const CupsLibrary* LoadCupsLibrary()
         if (!library)
             return nullptr;
         static CupsLibrary functions;
-        const auto Bind = [library](const char* name, auto& into) { return os::BindSymbol(library, name, into); };
-        const bool complete =
-            Bind("cupsGetNamedDest", functions.getNamedDest) && Bind("cupsCopyDestInfo", functions.copyDestInfo) &&
-            Bind("cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
-            Bind("cupsFreeDestInfo", functions.freeDestInfo) && Bind("cupsFreeDests", functions.freeDests) &&
-            Bind("cupsGetDestMediaByName", functions.getDestMediaByName) && Bind("ippGetString", functions.getString) &&
-            Bind("cupsFindDestDefault", functions.findDestDefault) && Bind("ippGetInteger", functions.getInteger) &&
-            Bind("cupsGetOption", functions.getOption) && Bind("cupsAddOption", functions.addOption) &&
-            Bind("cupsFreeOptions", functions.freeOptions) && Bind("cupsCreateDestJob", functions.createDestJob) &&
-            Bind("cupsStartDestDocument", functions.startDestDocument) &&
-            Bind("cupsWriteRequestData", functions.writeRequestData) &&
-            Bind("cupsFinishDestDocument", functions.finishDestDocument) &&
-            Bind("cupsLastErrorString", functions.lastErrorString) && Bind("cupsGetJobs2", functions.getJobs) &&
-            Bind("cupsFreeJobs", functions.freeJobs);
+        const bool complete = os::BindSymbol(library, "cupsGetNamedDest", functions.getNamedDest) &&
+                              os::BindSymbol(library, "cupsCopyDestInfo", functions.copyDestInfo) &&
+                              os::BindSymbol(library, "cupsGetDestMediaBySize", functions.getDestMediaBySize) &&
+                              os::BindSymbol(library, "cupsFreeDestInfo", functions.freeDestInfo) &&
+                              os::BindSymbol(library, "cupsFreeDests", functions.freeDests) &&
+                              os::BindSymbol(library, "cupsGetDestMediaByName", functions.getDestMediaByName) &&
+                              os::BindSymbol(library, "ippGetString", functions.getString) &&
+                              os::BindSymbol(library, "cupsFindDestDefault", functions.findDestDefault) &&
+                              os::BindSymbol(library, "ippGetInteger", functions.getInteger) &&
+                              os::BindSymbol(library, "cupsGetOption", functions.getOption) &&
+                              os::BindSymbol(library, "cupsAddOption", functions.addOption) &&
+                              os::BindSymbol(library, "cupsFreeOptions", functions.freeOptions) &&
+                              os::BindSymbol(library, "cupsCreateDestJob", functions.createDestJob) &&
+                              os::BindSymbol(library, "cupsStartDestDocument", functions.startDestDocument) &&
+                              os::BindSymbol(library, "cupsWriteRequestData", functions.writeRequestData) &&
+                              os::BindSymbol(library, "cupsFinishDestDocument", functions.finishDestDocument) &&
+                              os::BindSymbol(library, "cupsLastErrorString", functions.lastErrorString) &&
+                              os::BindSymbol(library, "cupsGetJobs2", functions.getJobs) &&
+                              os::BindSymbol(library, "cupsFreeJobs", functions.freeJobs);
         return complete ? &functions : nullptr;
     }();
     return loaded;

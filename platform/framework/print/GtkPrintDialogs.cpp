@@ -1,7 +1,5 @@
 #include "platform/framework/print/GtkPrintDialogs.h"
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -58,49 +56,54 @@ struct Gtk {
     void (*free)(Object) = nullptr;
 };
 
-template <class Function>
-bool Find(const char* name, Function& function)
-{
-    return os::BindSymbol(RTLD_DEFAULT, name, function);
-}
-
 const Gtk* LoadGtk()
 {
     static const Gtk* const loaded = []() -> const Gtk* {
         static Gtk g;
         const bool complete =
-            Find("gtk_print_unix_dialog_new", g.printDialogNew) &&
-            Find("gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
-            Find("gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
-            Find("gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
-            Find("gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
-            Find("gtk_print_unix_dialog_get_selected_printer", g.printDialogGetSelectedPrinter) &&
-            Find("gtk_print_unix_dialog_set_manual_capabilities", g.printDialogSetManualCapabilities) &&
-            Find("gtk_print_unix_dialog_set_support_selection", g.printDialogSetSupportSelection) &&
-            Find("gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
-            Find("gtk_print_unix_dialog_set_embed_page_setup", g.printDialogSetEmbedPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
-            Find("gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
-            Find("gtk_page_setup_unix_dialog_set_print_settings", g.setupDialogSetPrintSettings) &&
-            Find("gtk_page_setup_unix_dialog_get_print_settings", g.setupDialogGetPrintSettings) &&
-            Find("gtk_printer_get_name", g.printerGetName) && Find("gtk_dialog_run", g.dialogRun) &&
-            Find("gtk_widget_destroy", g.widgetDestroy) && Find("gtk_print_settings_new", g.settingsNew) &&
-            Find("gtk_print_settings_set", g.settingsSet) && Find("gtk_print_settings_get", g.settingsGet) &&
-            Find("gtk_print_settings_foreach", g.settingsForeach) &&
-            Find("gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
-            Find("gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
-            Find("gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
-            Find("gtk_page_setup_new", g.pageSetupNew) &&
-            Find("gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
-            Find("gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
-            Find("gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
-            Find("gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
-            Find("gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
-            Find("gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
-            Find("gtk_paper_size_get_width", g.paperSizeGetWidth) &&
-            Find("gtk_paper_size_get_height", g.paperSizeGetHeight) && Find("gtk_paper_size_free", g.paperSizeFree) &&
-            Find("g_object_unref", g.objectUnref) && Find("g_free", g.free);
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_new", g.printDialogNew) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer",
+                           g.printDialogGetSelectedPrinter) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_manual_capabilities",
+                           g.printDialogSetManualCapabilities) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_support_selection",
+                           g.printDialogSetSupportSelection) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_embed_page_setup",
+                           g.printDialogSetEmbedPageSetup) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_set_print_settings",
+                           g.setupDialogSetPrintSettings) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_get_print_settings",
+                           g.setupDialogGetPrintSettings) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_printer_get_name", g.printerGetName) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_dialog_run", g.dialogRun) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_widget_destroy", g.widgetDestroy) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_new", g.settingsNew) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_set", g.settingsSet) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get", g.settingsGet) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_foreach", g.settingsForeach) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_new", g.pageSetupNew) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_get_width", g.paperSizeGetWidth) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_get_height", g.paperSizeGetHeight) &&
+            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_free", g.paperSizeFree) &&
+            os::BindSymbol(RTLD_DEFAULT, "g_object_unref", g.objectUnref) &&
+            os::BindSymbol(RTLD_DEFAULT, "g_free", g.free);
         return complete ? &g : nullptr;
     }();
     return loaded;

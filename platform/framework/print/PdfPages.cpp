@@ -45,8 +45,11 @@ bool PdfDocument::AddPage(int page)
     cairo_scale(cairo, 1 / m_dotsPerPoint, 1 / m_dotsPerPoint);
     bool drawn = false;
     {
-        std::unique_ptr<wxGCDC> canvas = CanvasOverCairo(cairo, m_device);
-        drawn = canvas && m_printout.RenderPage(*canvas, m_device, page);
+        std::unique_ptr<wxDC> canvas = CanvasOverCairo(cairo, m_device);
+        // At exactly the scale the pages are measured at (no device size
+        // given), so that a text measured is drawn without being laid out
+        // again; the sheet's rounding to whole dots is below a dot.
+        drawn = canvas && m_printout.RenderPage(*canvas, wxSize(), page);
     }
     // A page that does not exist has drawn nothing and adds no sheet.
     if (drawn) {

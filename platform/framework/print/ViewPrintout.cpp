@@ -60,7 +60,7 @@ public:
 
 private:
     wxDC& m_printer;
-    std::unique_ptr<wxGCDC> m_canvas;
+    std::unique_ptr<wxDC> m_canvas;
 };
 
 }  // namespace
@@ -144,12 +144,13 @@ wxDC& ViewPrintout::PrinterResolutionContext()
                                          [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); });
         cairo_t* cairo = cairo_create(surface);
         cairo_scale(cairo, 1 / dotsPerPoint, 1 / dotsPerPoint);
-        wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
-        cairo_destroy(cairo);  // the graphics context holds its own reference
-        m_printerResolution = std::make_unique<wxGCDC>(context);
-        const double scale = geometry.printerDotsPerUnit;
-        m_printerResolution->SetUserScale(scale, scale);
-        m_printerResolution->SetFont(*wxNORMAL_FONT);
+        const wxSize dots(static_cast<int>(std::lround(geometry.sheet.x * geometry.printerDotsPerUnit)),
+                          static_cast<int>(std::lround(geometry.sheet.y * geometry.printerDotsPerUnit)));
+        m_printerResolution = CanvasOverCairo(cairo, dots);
+        cairo_destroy(cairo);  // the canvas holds its own references
+        // Set up as a job's page is (origin included), so that a text
+        // measured here is drawn there without being laid out again.
+        PrepareContext(*m_printerResolution, wxSize());
     }
     return *m_printerResolution;
 }

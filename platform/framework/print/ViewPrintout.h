@@ -24,7 +24,6 @@
 #include "platform/framework/print/PrinterMargins.h"
 
 class CView;
-class wxGCDC;
 
 namespace platform::print {
 
@@ -110,7 +109,7 @@ private:
     std::function<void(int page)> m_layoutProgress;
     // A vector surface of the printer's resolution, which measures text as
     // the printer's surface does (unhinted); nothing drawn on it is kept.
-    std::unique_ptr<wxGCDC> m_printerResolution;
+    std::unique_ptr<wxDC> m_printerResolution;
     std::shared_ptr<void> m_printerResolutionSurface;
 };
 

@@ -189,7 +189,8 @@ TEST_F(PrintDialogTest, TheDialogsPreviewButtonOpensTheProgramsOwnPreview)
     Pump();
 }
 
-// Confirms GTK's page set-up dialog (Print Setup) with landscape chosen.
+// Confirms GTK's page set-up dialog (Print Setup) with landscape chosen. A
+// print dialog shown instead is cancelled, so that the command returns.
 class SetupDialogConfirmer {
 public:
     SetupDialogConfirmer()
@@ -199,6 +200,7 @@ public:
     }
     bool Confirmed() const { return m_confirmed; }
     bool HadPrintButton() const { return m_printButton; }
+    bool PrintDialogShown() const { return m_printDialog; }
 
 private:
     struct List {
@@ -216,7 +218,14 @@ private:
         auto freeList = reinterpret_cast<void (*)(List*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
         List* windows = toplevels();
         for (List* item = windows; item; item = item->next) {
-            if (std::string(typeName(item->data)) != "GtkPageSetupUnixDialog")
+            const std::string type = typeName(item->data);
+            if (type == "GtkPrintUnixDialog") {
+                m_printDialog = true;
+                m_timer.Stop();
+                response(item->data, kResponseCancel);
+                break;
+            }
+            if (type != "GtkPageSetupUnixDialog")
                 continue;
             m_confirmed = true;
             m_timer.Stop();
@@ -231,9 +240,11 @@ private:
         }
         freeList(windows);
     }
+    static constexpr int kResponseCancel = -6;
     wxTimer m_timer;
     bool m_confirmed = false;
     bool m_printButton = false;
+    bool m_printDialog = false;
 };
 
 TEST_F(PrintDialogTest, PrintSetupAndThePrintDialogsSetUpHoldForEveryLaterJobAndPreview)
@@ -244,6 +255,7 @@ TEST_F(PrintDialogTest, PrintSetupAndThePrintDialogsSetUpHoldForEveryLaterJobAnd
     // Print Setup: a set-up dialog (printer, paper, orientation), no print dialog.
     SetupDialogConfirmer setup;
     EXPECT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_SETUP));
+    EXPECT_FALSE(setup.PrintDialogShown());
     ASSERT_TRUE(setup.Confirmed());
     EXPECT_FALSE(setup.HadPrintButton());
     EXPECT_TRUE(IsLandscape(QuickPrint(document)));

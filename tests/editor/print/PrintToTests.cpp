@@ -1,5 +1,7 @@
 // "-pt FILE PRINTER DRIVER PORT" prints on the printer named, and a job is
 // named after the document's title.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +14,15 @@ namespace editor::test {
 namespace {
 
 using PrintToTest = PrintServiceFixture;
+
+// The jobs the service has had for the default printer, ended or not: a run
+// may end before the service has filed what it was given.
+int JobsOfTheDefaultPrinter()
+{
+    const std::string jobs =
+        CommandOutput(std::string("lpstat -h '") + std::getenv("CUPS_SERVER") + "' -W all -o PDF 2>/dev/null");
+    return static_cast<int>(std::count(jobs.begin(), jobs.end(), '\n'));
+}
 
 TEST_F(PrintToTest, PrintToSwitchPrintsOnThePrinterNamedAndJobsAreNamedAfterTheDocument)
 {
@@ -28,10 +39,12 @@ TEST_F(PrintToTest, PrintToSwitchPrintsOnThePrinterNamedAndJobsAreNamedAfterTheD
 
     const std::string script = WriteFile("named printer.cpp", Lines(5));
     const auto before = PrintedPdfs();
+    const int defaultJobs = JobsOfTheDefaultPrinter();
     const ChildRunResult run = RunProgram(ThisProgramFolder() + "Editor", {"-pt", script, "Second", "driver", "port"},
                                           {{"XDG_CONFIG_HOME", m_folder + "/config"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(PrintedPdfs(), before) << "nothing on the default printer";
+    EXPECT_EQ(JobsOfTheDefaultPrinter(), defaultJobs) << "nothing on the default printer";
+    EXPECT_EQ(PrintedPdfs(), before);
     // The run ends once the service has ended the job: it is filed.
     std::string filed;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
