@@ -127,8 +127,8 @@ void DoubleClickChooserFile(wxFileDialog& dialog, int row)
     int top = 0;
     origin(window(list), &left, &top);
     wxUIActionSimulator user;
+    // The server takes the events in order; the chooser handles them once the answer returns.
     user.MouseMove(left + x, top + y);
-    wxTheApp->Yield(true);
     user.MouseDblClick();
 }
 
