@@ -8,7 +8,7 @@
 #include "Editor/app/StartupOrder.h"
 #include "Editor/app/DocumentTemplate.h"
 #include "platform/framework/app/ProfileStore.h"
-#include "platform/framework/core/ExactText.h"
+#include "platform/framework/core/FileDialog.h"
 #include "platform/framework/app/Resources.h"
 #include "Editor/app/ShellIntegration.h"
 #include "Editor/mainframe/MainFrame.h"
@@ -142,10 +142,10 @@ void CEditorApp::OnFileOpenCommand()
 bool CEditorApp::PromptOpenInSamples(std::string& path)
 {
     std::string folder = editor::app::SamplesFolder();
-    wxFileDialog dialog(nullptr, "Open", wxString::FromUTF8(folder), wxEmptyString,
-                        "C++ Files (*.cpp)|*.cpp|All Files (*.*)|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    platform::core::CFileDialog dialog(nullptr, "Open", folder, {}, "C++ Files (*.cpp)|*.cpp|All Files (*.*)|*",
+                                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     int answer = dialog.ShowModal();
-    path = platform::core::BytesFromText(dialog.GetPath());
+    path = answer == wxID_OK ? dialog.GetPathBytes() : std::string();
     return answer == wxID_OK;
 }
 

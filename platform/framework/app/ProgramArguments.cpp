@@ -35,7 +35,15 @@ std::vector<char*> ToolkitArguments(int argc, char** argv)
     kept.forToolkit.clear();
     for (int i = 0; i < argc; ++i) {
         const std::string& argument = kept.given[static_cast<size_t>(i)];
-        kept.forToolkit.push_back(i == 0 || IsAscii(argument) ? argument : kPlaceholderMark + std::to_string(i));
+        // The toolkit names the program after argv[0]: a program in a folder
+        // whose name is not plain ASCII keeps its own name.
+        const std::string name = i == 0 ? argument.substr(argument.find_last_of('/') + 1) : std::string();
+        if (IsAscii(argument))
+            kept.forToolkit.push_back(argument);
+        else if (i == 0 && !name.empty() && IsAscii(name))
+            kept.forToolkit.push_back(name);
+        else
+            kept.forToolkit.push_back(kPlaceholderMark + std::to_string(i));
     }
     std::vector<char*> pointers;
     for (auto& text : kept.forToolkit)

@@ -12,7 +12,8 @@ namespace platform::app {
 
 // Keeps argv's bytes and gives the argv for the toolkit's start: every
 // argument that is not plain ASCII stands in as a placeholder of its place
-// (so the toolkit still takes its own options from the rest).
+// (so the toolkit still takes its own options from the rest); the program's
+// own path stands in as its name.
 std::vector<char*> ToolkitArguments(int argc, char** argv);
 
 // The bytes of an argument of the toolkit's argv: what a placeholder

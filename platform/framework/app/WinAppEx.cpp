@@ -10,6 +10,7 @@
 #include "platform/framework/app/ProfileStore.h"
 #include "platform/framework/app/ProgramArguments.h"
 #include "platform/framework/core/ExactText.h"
+#include "platform/framework/core/FileDialog.h"
 #include "platform/framework/app/RecentFileList.h"
 #include "platform/framework/app/Resources.h"
 #include "platform/framework/core/CommandIds.h"
@@ -406,13 +407,15 @@ void CWinAppEx::OnFileOpen()
     wxString filter = "All Files (*.*)|*";
     if (docTemplate)
         filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|" + filter;
-    wxFileDialog dialog(m_pMainWnd, "Open", m_lastOpenFolder, wxEmptyString, filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    platform::core::CFileDialog dialog(m_pMainWnd, "Open", m_lastOpenFolder, {}, filter,
+                                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     // The next dialog starts where this file was chosen; the GTK dialog
     // reports only the folder it was given as its directory.
-    m_lastOpenFolder = wxFileName(dialog.GetPath()).GetPath();
-    OpenDocumentFile(platform::core::BytesFromText(dialog.GetPath()));
+    const std::string path = dialog.GetPathBytes();
+    m_lastOpenFolder = path.substr(0, path.find_last_of('/'));
+    OpenDocumentFile(path);
 }
 
 void CWinAppEx::OnFilePrintSetup()

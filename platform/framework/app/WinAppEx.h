@@ -149,7 +149,7 @@ private:
 
     std::vector<std::string> m_arguments;
     bool m_argumentsSet = false;
-    wxString m_lastOpenFolder;
+    std::string m_lastOpenFolder;  // bytes
     bool m_printRequestFailed = false;
 };
 

@@ -1,10 +1,9 @@
 #include "platform/framework/docview/Adapters.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/sizer.h>
 
 #include "platform/framework/core/ExactText.h"
+#include "platform/framework/core/FileDialog.h"
 #include "platform/framework/core/MessageBox.h"
 #include "platform/framework/docview/DocTemplate.h"
 #include "platform/framework/docview/Document.h"
@@ -84,20 +83,26 @@ bool DocumentAdapter::SaveAs()
         return false;
     // The filter name already shows its pattern ("C++ Files (*.cpp)").
     const wxString filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|All Files (*.*)|*";
-    wxString folder = wxPathOnly(GetFilename());
+    // Names are the system's bytes, whatever they are.
+    const std::string current = platform::core::BytesFromText(GetFilename());
+    const std::size_t slash = current.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string() : current.substr(0, slash);
     if (folder.empty() && GetDocumentManager())
-        folder = GetDocumentManager()->GetLastDirectory();
-    wxFileDialog dialog(GetDocumentWindow(), "Save As", folder, wxFileNameFromPath(GetFilename()), filter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        folder = platform::core::BytesFromText(GetDocumentManager()->GetLastDirectory());
+    platform::core::CFileDialog dialog(GetDocumentWindow(), "Save As", folder, current.substr(slash + 1), filter,
+                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    wxString path = dialog.GetPath();
+    std::string path = dialog.GetPathBytes();
     // A name typed without an extension under the script filter gets the scripts' one.
-    if (dialog.GetFilterIndex() == 0 && wxFileName(path).GetExt().empty())
-        path += "." + docTemplate->GetDefaultExtension();
-    if (!OnSaveDocument(path))
+    const std::size_t nameStart = path.find_last_of('/') + 1;
+    const std::size_t dot = path.find_last_of('.');
+    const bool noExtension = dot == std::string::npos || dot <= nameStart || dot + 1 == path.size();
+    if (dialog.GetFilterIndex() == 0 && noExtension)
+        path += "." + platform::core::BytesFromText(docTemplate->GetDefaultExtension());
+    if (!OnSaveDocument(platform::core::TextFromBytes(path)))
         return false;
-    CDocument::AddToRecentFileList(path.utf8_string().c_str());
+    CDocument::AddToRecentFileList(path.c_str());
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 #include "tests/editor/support/ChildRun.h"
 #include "Editor/resources/resource.h"
+#include "platform/framework/docview/Document.h"
+#include "platform/shell/FileDropTarget.h"
 #include "platform/shell/FileUri.h"
 #include "platform/shell/SingleInstance.h"
 
@@ -103,11 +105,9 @@ TEST_F(CommandLineFiles, FileAddressesOpenFromTheCommandLineTheHandOverAndADrop)
         Pump(1);
         wxMilliSleep(10);
     }
-    auto* drop = dynamic_cast<wxFileDropTarget*>(Frame()->GetDropTarget());
+    auto* drop = dynamic_cast<platform::shell::CFileDropTarget*>(Frame()->GetDropTarget());
     ASSERT_NE(drop, nullptr);
-    wxArrayString dropped;
-    dropped.Add(wxString::FromUTF8(FileAddress("", m_files[2])));
-    EXPECT_TRUE(drop->OnDropFiles(0, 0, dropped));
+    EXPECT_TRUE(drop->DropUriList(FileAddress("", m_files[2]) + "\r\n"));
     EXPECT_EQ(DocumentTitles(),
               (std::vector<std::string>{"One.cpp", "With space \xC3\xA9.cpp", "Two.cpp", "Three.cpp"}));
 
@@ -115,6 +115,25 @@ TEST_F(CommandLineFiles, FileAddressesOpenFromTheCommandLineTheHandOverAndADrop)
     m_boxes.clear();
     EXPECT_EQ(theApp.OpenDocumentFile(platform::shell::PathFromFileUri(FileAddress("elsewhere", m_files[0]))), nullptr);
     EXPECT_EQ(m_boxes.size(), 1u);
+}
+
+// A drop brings text/uri-list: one address a line, CR LF between them, '#'
+// lines are comments. Its escapes are the names' bytes, UTF-8 or not.
+TEST_F(CommandLineFiles, ADropOfNamesThatAreNoUtf8OpensTheirBytes)
+{
+    const std::string latin1 = WriteFile("caf\xE9.cpp", "// latin1\n");
+    const std::string other = WriteFile("na\xEFve \xFF.cpp", "// other\n");
+    ASSERT_TRUE(Start());
+    auto* drop = dynamic_cast<platform::shell::CFileDropTarget*>(Frame()->GetDropTarget());
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(
+        drop->DropUriList("# dropped\r\n" + FileAddress("", latin1) + "\r\n" + FileAddress("", other) + "\r\n"));
+    Pump();
+    EXPECT_EQ(DocumentTitles(),
+              (std::vector<std::string>{"Unnamed1", "caf\xEF\xBF\xBD.cpp", "na\xEF\xBF\xBDve \xEF\xBF\xBD.cpp"}));
+    EXPECT_EQ(CDocument::FromWx(wxDocManager::GetDocumentManager()->GetCurrentDocument())->GetPathName(), other);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(drop->DropUriList("# nothing\r\n"));
 }
 
 TEST_F(CommandLineFiles, AFileHandedOverWhileTheStartFailsIsShownInsteadOfGoingWithIt)

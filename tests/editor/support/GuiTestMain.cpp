@@ -1,6 +1,8 @@
 // The main of every GUI test program: lists tests without a display, runs
 // them inside a started wx (the program's own application object when it is
 // linked in, otherwise a plain one), then closes every window and cleans up.
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -8,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
+#include "platform/framework/app/ProgramArguments.h"
 #include "Editor/scintilla/ScintillaWindowClass.h"
 
 namespace editor::test {
@@ -39,7 +42,10 @@ int Main(int argc, char** argv)
     const bool staticApp = wxApp::GetInstance() != nullptr;
     if (!staticApp)
         wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
+    // The toolkit is given an argv it can convert, as the program gives it
+    // (a run from a folder whose name is no UTF-8).
+    std::vector<char*> arguments = platform::app::ToolkitArguments(argc, argv);
+    if (!wxEntryStart(argc, arguments.data()))
         return 1;
     editor::scintilla::RegisterScintillaWindowClass();
     // A failed wx check fails the running test instead of opening a dialog.
