@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 
 #include "platform/framework/core/ExactText.h"
+#include "platform/os/LibrarySymbols.h"
 
 namespace platform::core {
 
@@ -48,8 +49,7 @@ struct ListNode {
 template <class Function>
 bool Find(const char* name, Function& function)
 {
-    function = reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
-    return function != nullptr;
+    return os::BindSymbol(RTLD_DEFAULT, name, function);
 }
 
 const Gtk* LoadGtk()
