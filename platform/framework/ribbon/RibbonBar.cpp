@@ -47,9 +47,24 @@ public:
         SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     }
     bool IsSizingContinuous() const override { return false; }
+    // The page sizes each panel by its content when it is realised (only a
+    // resize gives them all the page's height): the column is as tall as the
+    // button bars beside it, so that its panel is as tall as theirs.
+    void SetRowHeight(int height)
+    {
+        m_rowHeight = height;
+        // Its smallest height too, for a panel squeezed in a narrow window.
+        SetMinSize(wxSize(-1, height));
+        InvalidateBestSize();
+    }
 
 protected:
-    wxSize DoGetBestSize() const override { return GetSizer() ? GetSizer()->CalcMin() : wxSize(10, 10); }
+    wxSize DoGetBestSize() const override
+    {
+        wxSize size = GetSizer() ? GetSizer()->CalcMin() : wxSize(10, 10);
+        size.y = std::max(size.y, m_rowHeight);
+        return size;
+    }
     // Its one size: from anything smaller the next larger is the best size.
     wxSize DoGetNextSmallerSize(wxOrientation, wxSize size) const override { return size; }
     wxSize DoGetNextLargerSize(wxOrientation, wxSize size) const override
@@ -57,7 +72,32 @@ protected:
         const wxSize best = GetBestSize();
         return size.x < best.x || size.y < best.y ? best : size;
     }
+
+private:
+    int m_rowHeight = 0;
 };
+
+// Lays the pages out for the current art with every check-box column as tall
+// as the tallest button bar of its page (their sizes follow the art).
+void RealizeWithOneRowHeight(wxRibbonBar& ribbon)
+{
+    for (size_t p = 0; p < ribbon.GetPageCount(); ++p) {
+        std::vector<CCheckBoxColumn*> columns;
+        int tallest = 0;
+        for (wxWindow* panel : ribbon.GetPage(p)->GetChildren())
+            for (wxWindow* content : panel->GetChildren()) {
+                if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(content)) {
+                    bar->Realize();
+                    tallest = std::max(tallest, bar->GetBestSize().y);
+                } else if (auto* column = dynamic_cast<CCheckBoxColumn*>(content)) {
+                    columns.push_back(column);
+                }
+            }
+        for (CCheckBoxColumn* column : columns)
+            column->SetRowHeight(tallest);
+    }
+    ribbon.Realize();
+}
 
 }  // namespace
 
@@ -257,16 +297,26 @@ void CMFCRibbonBar::Realize()
     BuildTabRow();
     if (CMFCVisualManager* look = CMFCVisualManager::GetInstance())
         ApplyLook(*look);
-    Layout();
     Thaw();
-    if (m_frame) {
-        wxAuiPaneInfo& info = m_frame->GetDockingManager().GetPane(this);
-        if (info.IsOk()) {
-            info.MinSize(wxSize(-1, GetBestSize().y)).BestSize(wxSize(-1, GetBestSize().y));
-            m_frame->GetDockingManager().Update();
-        }
-    }
     CallAfter([this] { PositionTabRow(); });
+}
+
+void CMFCRibbonBar::FitDockedHeight()
+{
+    if (m_ribbon)
+        m_ribbon->InvalidateBestSize();
+    Layout();
+    if (!m_frame)
+        return;
+    // From the content alone: the docking gives the window its last height
+    // as its minimum, which would keep a ribbon from ever getting lower.
+    const int height = GetSizer()->CalcMin().y;
+    wxAuiPaneInfo& info = m_frame->GetDockingManager().GetPane(this);
+    if (info.IsOk()) {
+        SetMinSize(wxSize(-1, height));
+        info.MinSize(wxSize(-1, height)).BestSize(wxSize(-1, height));
+        m_frame->GetDockingManager().Update();
+    }
 }
 
 void CMFCRibbonBar::BuildQuickAccessRow()
@@ -376,7 +426,7 @@ void CMFCRibbonBar::BuildCategories()
             }
         }
     }
-    m_ribbon->Realize();
+    RealizeWithOneRowHeight(*m_ribbon);
     if (!m_categories.empty())
         m_ribbon->SetActivePage(static_cast<size_t>(0));
 }
@@ -691,13 +741,16 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
     if (m_ribbon) {
         m_ribbon->SetArtProvider(look.CreateRibbonArt());
         // The arts place panel labels differently (above or below the
-        // elements): the pages are laid out again for the new one.
-        m_ribbon->Realize();
+        // elements) and size the elements differently: the pages are laid
+        // out again for the new one.
+        RealizeWithOneRowHeight(*m_ribbon);
         for (auto* box : m_checkBoxes)
             box->SetForegroundColour(palette.ribbonText);
         for (auto* boxes : m_checkBoxPanels)
             boxes->SetBackgroundColour(palette.ribbonPrimary);
         m_ribbon->Refresh();
     }
+    // The art's panels may be taller or lower than the last one's.
+    FitDockedHeight();
     Refresh();
 }
