@@ -12,6 +12,8 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "platform/framework/app/ProfileStore.h"
 #include "platform/framework/app/RecentFileList.h"
@@ -76,6 +78,20 @@ protected:
 private:
     int m_rowHeight = 0;
 };
+
+// A modal menu or dialog takes the pointer: a window it left during one
+// never hears so and would stay drawn as under the pointer. Afterwards it is
+// told where the pointer is now, as its own mouse handling expects.
+void ForgetPointerIfGone(wxWindow* window)
+{
+    if (!window)
+        return;
+    const wxPoint at = window->ScreenToClient(wxGetMousePosition());
+    wxMouseEvent event(wxRect(window->GetClientSize()).Contains(at) ? wxEVT_MOTION : wxEVT_LEAVE_WINDOW);
+    event.SetPosition(at);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
 
 // Lays the pages out for the current art with every check-box column as tall
 // as the tallest button bar of its page (their sizes follow the art).
@@ -493,7 +509,9 @@ void CMFCRibbonBar::ExecuteCommand(unsigned id)
 
 void CMFCRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event)
 {
+    wxWeakRef<wxWindow> bar = event.GetBar();
     ExecuteCommand(static_cast<unsigned>(event.GetId()));
+    ForgetPointerIfGone(bar);
 }
 
 void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
@@ -502,8 +520,10 @@ void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
     auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
     if (!button || !button->GetMenuResource())
         return;
+    wxWeakRef<wxWindow> bar = event.GetBar();
     if (auto menu = LoadMenuResource(button->GetMenuResource()))
         event.PopupMenu(&menu->GetMenu());
+    ForgetPointerIfGone(bar);
 }
 
 std::unique_ptr<CResourceMenu> CMFCRibbonBar::LoadMenuResource(unsigned menuId)
@@ -543,7 +563,9 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
             widest = std::max(widest, dc.GetTextExtent(item->GetItemLabelText()).x);
         at.x = window->GetSize().x - (widest + 60);
     }
+    wxWeakRef<wxWindow> shown = window;
     m_frame->PopupMenu(menu, m_frame->ScreenToClient(window->ClientToScreen(at)));
+    ForgetPointerIfGone(shown);
     m_frame->RestoreFocusIfAstray();
 }
 
