@@ -93,6 +93,21 @@ void ForgetPointerIfGone(wxWindow* window)
     window->GetEventHandler()->ProcessEvent(event);
 }
 
+// Paints the tab row of `ribbon` as its art draws it behind `window`, one of
+// the tab row's own elements, into the element's DC.
+void PaintTabRowBehind(wxRibbonBar& ribbon, const wxWindow& window, wxDC& dc)
+{
+    wxRibbonArtProvider* art = ribbon.GetArtProvider();
+    if (!art || ribbon.GetPageCount() == 0)
+        return;
+    // The pages start below the tab row.
+    const wxRect row(0, 0, ribbon.GetClientSize().x, ribbon.GetPage(0)->GetPosition().y);
+    const wxPoint at = window.GetPosition();
+    dc.SetDeviceOrigin(-at.x, -at.y);
+    art->DrawTabCtrlBackground(dc, &ribbon, row);
+    dc.SetDeviceOrigin(0, 0);
+}
+
 // Lays the pages out for the current art with every check-box column as tall
 // as the tallest button bar of its page (their sizes follow the art).
 void RealizeWithOneRowHeight(wxRibbonBar& ribbon)
@@ -461,6 +476,9 @@ void CMFCRibbonBar::BuildTabRow()
         auto* window = new CRibbonCommandButton(m_ribbon, id, button->GetText(), picture,
                                                 button->GetText().empty() ? wxSize(22, 20) : wxDefaultSize);
         window->SetDropdownArrow(button->HasMenu());
+        // No box of its own around it: a button without text or picture
+        // (the About button) shows nothing but the row, in every look.
+        window->SetBackgroundPainter([this, window](wxDC& dc) { PaintTabRowBehind(*m_ribbon, *window, dc); });
         std::string tip = button->GetToolTipText();
         if (!tip.empty() && !button->GetDescription().empty())
             tip += "\n" + button->GetDescription();

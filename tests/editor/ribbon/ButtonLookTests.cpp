@@ -3,6 +3,7 @@
 // close, however they close, as the screen shows them.
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/ribbon/buttonbar.h>
 
@@ -22,6 +23,18 @@ wxImage Shown(wxWindow* window, const wxRect& rect)
         wxMemoryDC memory(picture);
         wxClientDC shown(window);
         memory.Blit(0, 0, rect.width, rect.height, &shown, rect.x, rect.y);
+    }
+    return picture.ConvertToImage();
+}
+
+// What the screen shows of `rect` (screen coordinates).
+wxImage OnScreen(const wxRect& rect)
+{
+    wxBitmap picture(rect.GetSize());
+    {
+        wxMemoryDC memory(picture);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     return picture.ConvertToImage();
 }
@@ -116,6 +129,32 @@ TEST_F(ButtonLook, StyleAndWindowsButtonsLookIdleAgainAfterTheirMenusClose)
                 Settle(200);
                 EXPECT_EQ(DifferingShare(Shown(button.window, button.rect), idle), 0.0);
             }
+        }
+    });
+}
+
+// The tab row's About button has neither text nor picture: it shows the row
+// behind it and nothing else, whatever the style.
+TEST_F(ButtonLook, TabRowAboutButtonShowsOnlyTheRowBehindItInEveryStyle)
+{
+    StartForTyping();
+    RunInMainLoop([&] {
+        wxWindow* style = Ribbon().GetTabElementWindows().at(0);
+        wxWindow* about = Ribbon().GetTabElementWindows().at(1);
+        for (unsigned id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id) {
+            SCOPED_TRACE(id);
+            Frame()->SendCommand(id);
+            Settle(300);
+            const wxRect button(about->GetScreenPosition(), about->GetSize());
+            // The row itself, on the same lines, left of the Style button.
+            const wxImage row = OnScreen(wxRect(style->GetScreenPosition().x - 8, button.y, 1, button.height));
+            const wxImage shown = OnScreen(button);
+            int differing = 0;
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x)
+                    differing += shown.GetRed(x, y) != row.GetRed(0, y) || shown.GetGreen(x, y) != row.GetGreen(0, y) ||
+                                 shown.GetBlue(x, y) != row.GetBlue(0, y);
+            EXPECT_EQ(differing, 0) << "of " << shown.GetWidth() * shown.GetHeight() << " pixels";
         }
     });
 }
