@@ -1,6 +1,8 @@
 // How the ribbon's buttons look when nothing is going on with them: the
 // Style and Windows buttons come back to their idle look once their menus
 // close, however they close, as the screen shows them.
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -155,6 +157,62 @@ TEST_F(ButtonLook, TabRowAboutButtonShowsOnlyTheRowBehindItInEveryStyle)
                     differing += shown.GetRed(x, y) != row.GetRed(0, y) || shown.GetGreen(x, y) != row.GetGreen(0, y) ||
                                  shown.GetBlue(x, y) != row.GetBlue(0, y);
             EXPECT_EQ(differing, 0) << "of " << shown.GetWidth() * shown.GetHeight() << " pixels";
+        }
+    });
+}
+
+// How strongly the ink of a picture stands out from its middle colour: the
+// largest difference of a pixel from it in any channel.
+int InkContrast(const wxImage& picture)
+{
+    std::vector<int> reds, greens, blues;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            reds.push_back(picture.GetRed(x, y));
+            greens.push_back(picture.GetGreen(x, y));
+            blues.push_back(picture.GetBlue(x, y));
+        }
+    const auto middle = [](std::vector<int> values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    const int r = middle(reds), g = middle(greens), b = middle(blues);
+    int contrast = 0;
+    for (size_t i = 0; i < reds.size(); ++i)
+        contrast = std::max({contrast, std::abs(reds[i] - r), std::abs(greens[i] - g), std::abs(blues[i] - b)});
+    return contrast;
+}
+
+// A button that its update handler disables shows its label in the style's
+// disabled colour, fainter than the label of an enabled button beside it.
+TEST_F(ButtonLook, DisabledButtonsShowAFainterLabelThanEnabledOnesInEveryStyle)
+{
+    StartForTyping();
+    RunInMainLoop([&] {
+        for (unsigned id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id) {
+            SCOPED_TRACE(id);
+            Frame()->SendCommand(id);
+            RestPointer();
+            Ribbon().UpdateCommandStates();
+            Settle(300);
+            // The label of each button with a small picture, right of the picture.
+            int faintestEnabled = 1000, strongestDisabled = 0;
+            for (unsigned command :
+                 {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_FIND, ID_EDIT_REPLACE, ID_APP_ABOUT, ID_ONLINE_HELP}) {
+                auto* bar = static_cast<wxRibbonButtonBar*>(Ribbon().GetElementWindow(command));
+                wxRect label = bar->GetItemRect(static_cast<int>(command));
+                label.x += 24;
+                label.width -= 26;
+                const int contrast = InkContrast(Shown(bar, label));
+                if (Frame()->QueryCommandState(command).enabled)
+                    faintestEnabled = std::min(faintestEnabled, contrast);
+                else
+                    strongestDisabled = std::max(strongestDisabled, contrast);
+            }
+            ASSERT_LT(faintestEnabled, 1000) << "no enabled button";
+            ASSERT_GT(strongestDisabled, 0) << "no disabled button drawn";
+            EXPECT_LT(strongestDisabled * 4, faintestEnabled * 3)
+                << "disabled " << strongestDisabled << ", enabled " << faintestEnabled;
         }
     });
 }
