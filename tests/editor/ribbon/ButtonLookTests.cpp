@@ -11,6 +11,7 @@
 
 #include "Editor/resources/resource.h"
 #include "tests/editor/ribbon/TypingEditor.h"
+#include "tests/editor/support/ChildRun.h"
 #include "tests/editor/support/MainLoop.h"
 #include "tests/editor/support/PictureCompare.h"
 
@@ -76,17 +77,16 @@ protected:
             opened = true;
         };
         Frame()->Bind(wxEVT_MENU_OPEN, onOpen);
-        bool movedAway = false;
+        int roundsOpen = 0;
         WhileModal([&] { ClickAt(window, at); },
                    [&] {
                        if (!opened)
                            return false;
-                       if (!movedAway) {
-                           // The menu takes the pointer once it is up: it closes on the next round.
+                       if (roundsOpen++ == 0)
                            wxUIActionSimulator().MouseMove(Script()->GetScreenPosition() + wxPoint(200, 150));
-                           movedAway = true;
+                       // A menu takes no click for its first half second.
+                       if (roundsOpen < 8)
                            return false;
-                       }
                        close();
                        return true;
                    });
@@ -108,6 +108,9 @@ TEST_F(ButtonLook, StyleAndWindowsButtonsLookIdleAgainAfterTheirMenusClose)
         {"choosing the first entry",
          [] { wxUIActionSimulator().Char(WXK_DOWN), wxUIActionSimulator().Char(WXK_RETURN); }},
         {"Escape", [] { wxUIActionSimulator().Char(WXK_ESCAPE); }},
+        // Sent by a program of its own: the toolkit's simulated click waits
+        // until it has been handled, which is after the menu it ends.
+        {"a click elsewhere", [] { CommandOutput("xdotool click 1"); }},
     };
     RunInMainLoop([&] {
         Settle(200);
