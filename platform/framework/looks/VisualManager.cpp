@@ -92,6 +92,16 @@ wxRibbonArtProvider* MakeRibbonArt(const LookPalette& palette)
 {
     auto* art = new Art;
     art->SetColourScheme(palette.ribbonPrimary, palette.ribbonSecondary, palette.ribbonTertiary);
+    // The scheme leaves a disabled button's label in the label colour: it
+    // takes the look's disabled text, half way from its text to its ribbon.
+    const auto halfWay = [](unsigned char from, unsigned char to) {
+        return static_cast<unsigned char>((unsigned{from} + unsigned{to}) / 2);
+    };
+    const wxColour& text = palette.ribbonText;
+    const wxColour& ribbon = palette.ribbonPrimary;
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
+                   wxColour(halfWay(text.Red(), ribbon.Red()), halfWay(text.Green(), ribbon.Green()),
+                            halfWay(text.Blue(), ribbon.Blue())));
     return art;
 }
 

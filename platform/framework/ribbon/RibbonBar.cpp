@@ -12,6 +12,8 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "platform/framework/app/ProfileStore.h"
 #include "platform/framework/app/RecentFileList.h"
@@ -47,9 +49,24 @@ public:
         SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     }
     bool IsSizingContinuous() const override { return false; }
+    // The page sizes each panel by its content when it is realised (only a
+    // resize gives them all the page's height): the column is as tall as the
+    // button bars beside it, so that its panel is as tall as theirs.
+    void SetRowHeight(int height)
+    {
+        m_rowHeight = height;
+        // Its smallest height too, for a panel squeezed in a narrow window.
+        SetMinSize(wxSize(-1, height));
+        InvalidateBestSize();
+    }
 
 protected:
-    wxSize DoGetBestSize() const override { return GetSizer() ? GetSizer()->CalcMin() : wxSize(10, 10); }
+    wxSize DoGetBestSize() const override
+    {
+        wxSize size = GetSizer() ? GetSizer()->CalcMin() : wxSize(10, 10);
+        size.y = std::max(size.y, m_rowHeight);
+        return size;
+    }
     // Its one size: from anything smaller the next larger is the best size.
     wxSize DoGetNextSmallerSize(wxOrientation, wxSize size) const override { return size; }
     wxSize DoGetNextLargerSize(wxOrientation, wxSize size) const override
@@ -57,7 +74,61 @@ protected:
         const wxSize best = GetBestSize();
         return size.x < best.x || size.y < best.y ? best : size;
     }
+
+private:
+    int m_rowHeight = 0;
 };
+
+// A modal menu or dialog takes the pointer: a window it left during one
+// never hears so and would stay drawn as under the pointer. Afterwards it is
+// told where the pointer is now, as its own mouse handling expects.
+void ForgetPointerIfGone(wxWindow* window)
+{
+    if (!window)
+        return;
+    const wxPoint at = window->ScreenToClient(wxGetMousePosition());
+    wxMouseEvent event(wxRect(window->GetClientSize()).Contains(at) ? wxEVT_MOTION : wxEVT_LEAVE_WINDOW);
+    event.SetPosition(at);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// Paints the tab row of `ribbon` as its art draws it behind `window`, one of
+// the tab row's own elements, into the element's DC.
+void PaintTabRowBehind(wxRibbonBar& ribbon, const wxWindow& window, wxDC& dc)
+{
+    wxRibbonArtProvider* art = ribbon.GetArtProvider();
+    if (!art || ribbon.GetPageCount() == 0)
+        return;
+    // The pages start below the tab row.
+    const wxRect row(0, 0, ribbon.GetClientSize().x, ribbon.GetPage(0)->GetPosition().y);
+    const wxPoint at = window.GetPosition();
+    dc.SetDeviceOrigin(-at.x, -at.y);
+    art->DrawTabCtrlBackground(dc, &ribbon, row);
+    dc.SetDeviceOrigin(0, 0);
+}
+
+// Lays the pages out for the current art with every check-box column as tall
+// as the tallest button bar of its page (their sizes follow the art).
+void RealizeWithOneRowHeight(wxRibbonBar& ribbon)
+{
+    for (size_t p = 0; p < ribbon.GetPageCount(); ++p) {
+        std::vector<CCheckBoxColumn*> columns;
+        int tallest = 0;
+        for (wxWindow* panel : ribbon.GetPage(p)->GetChildren())
+            for (wxWindow* content : panel->GetChildren()) {
+                if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(content)) {
+                    bar->Realize();
+                    tallest = std::max(tallest, bar->GetBestSize().y);
+                } else if (auto* column = dynamic_cast<CCheckBoxColumn*>(content)) {
+                    columns.push_back(column);
+                }
+            }
+        for (CCheckBoxColumn* column : columns)
+            column->SetRowHeight(tallest);
+    }
+    ribbon.Realize();
+}
 
 }  // namespace
 
@@ -257,16 +328,26 @@ void CMFCRibbonBar::Realize()
     BuildTabRow();
     if (CMFCVisualManager* look = CMFCVisualManager::GetInstance())
         ApplyLook(*look);
-    Layout();
     Thaw();
-    if (m_frame) {
-        wxAuiPaneInfo& info = m_frame->GetDockingManager().GetPane(this);
-        if (info.IsOk()) {
-            info.MinSize(wxSize(-1, GetBestSize().y)).BestSize(wxSize(-1, GetBestSize().y));
-            m_frame->GetDockingManager().Update();
-        }
-    }
     CallAfter([this] { PositionTabRow(); });
+}
+
+void CMFCRibbonBar::FitDockedHeight()
+{
+    if (m_ribbon)
+        m_ribbon->InvalidateBestSize();
+    Layout();
+    if (!m_frame)
+        return;
+    // From the content alone: the docking gives the window its last height
+    // as its minimum, which would keep a ribbon from ever getting lower.
+    const int height = GetSizer()->CalcMin().y;
+    wxAuiPaneInfo& info = m_frame->GetDockingManager().GetPane(this);
+    if (info.IsOk()) {
+        SetMinSize(wxSize(-1, height));
+        info.MinSize(wxSize(-1, height)).BestSize(wxSize(-1, height));
+        m_frame->GetDockingManager().Update();
+    }
 }
 
 void CMFCRibbonBar::BuildQuickAccessRow()
@@ -376,7 +457,7 @@ void CMFCRibbonBar::BuildCategories()
             }
         }
     }
-    m_ribbon->Realize();
+    RealizeWithOneRowHeight(*m_ribbon);
     if (!m_categories.empty())
         m_ribbon->SetActivePage(static_cast<size_t>(0));
 }
@@ -395,6 +476,9 @@ void CMFCRibbonBar::BuildTabRow()
         auto* window = new CRibbonCommandButton(m_ribbon, id, button->GetText(), picture,
                                                 button->GetText().empty() ? wxSize(22, 20) : wxDefaultSize);
         window->SetDropdownArrow(button->HasMenu());
+        // No box of its own around it: a button without text or picture
+        // (the About button) shows nothing but the row, in every look.
+        window->SetBackgroundPainter([this, window](wxDC& dc) { PaintTabRowBehind(*m_ribbon, *window, dc); });
         std::string tip = button->GetToolTipText();
         if (!tip.empty() && !button->GetDescription().empty())
             tip += "\n" + button->GetDescription();
@@ -443,7 +527,9 @@ void CMFCRibbonBar::ExecuteCommand(unsigned id)
 
 void CMFCRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event)
 {
+    wxWeakRef<wxWindow> bar = event.GetBar();
     ExecuteCommand(static_cast<unsigned>(event.GetId()));
+    ForgetPointerIfGone(bar);
 }
 
 void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
@@ -452,8 +538,10 @@ void CMFCRibbonBar::OnButtonDropdown(wxRibbonButtonBarEvent& event)
     auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
     if (!button || !button->GetMenuResource())
         return;
+    wxWeakRef<wxWindow> bar = event.GetBar();
     if (auto menu = LoadMenuResource(button->GetMenuResource()))
         event.PopupMenu(&menu->GetMenu());
+    ForgetPointerIfGone(bar);
 }
 
 std::unique_ptr<CResourceMenu> CMFCRibbonBar::LoadMenuResource(unsigned menuId)
@@ -493,7 +581,9 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
             widest = std::max(widest, dc.GetTextExtent(item->GetItemLabelText()).x);
         at.x = window->GetSize().x - (widest + 60);
     }
+    wxWeakRef<wxWindow> shown = window;
     m_frame->PopupMenu(menu, m_frame->ScreenToClient(window->ClientToScreen(at)));
+    ForgetPointerIfGone(shown);
     m_frame->RestoreFocusIfAstray();
 }
 
@@ -691,13 +781,16 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
     if (m_ribbon) {
         m_ribbon->SetArtProvider(look.CreateRibbonArt());
         // The arts place panel labels differently (above or below the
-        // elements): the pages are laid out again for the new one.
-        m_ribbon->Realize();
+        // elements) and size the elements differently: the pages are laid
+        // out again for the new one.
+        RealizeWithOneRowHeight(*m_ribbon);
         for (auto* box : m_checkBoxes)
             box->SetForegroundColour(palette.ribbonText);
         for (auto* boxes : m_checkBoxPanels)
             boxes->SetBackgroundColour(palette.ribbonPrimary);
         m_ribbon->Refresh();
     }
+    // The art's panels may be taller or lower than the last one's.
+    FitDockedHeight();
     Refresh();
 }

@@ -114,6 +114,8 @@ private:
     void BuildCategories();
     void BuildTabRow();
     void PositionTabRow();
+    // Gives the ribbon's pane in the frame the height its content asks for now.
+    void FitDockedHeight();
     void OnButtonClicked(wxRibbonButtonBarEvent& event);
     void OnButtonDropdown(wxRibbonButtonBarEvent& event);
     void OnIdleTime(wxIdleEvent& event);

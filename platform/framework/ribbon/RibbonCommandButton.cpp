@@ -126,6 +126,8 @@ void CRibbonCommandButton::OnPaint(wxPaintEvent&)
     wxSize size = GetClientSize();
     dc.SetBackground(wxBrush(m_background));
     dc.Clear();
+    if (m_backgroundPainter)
+        m_backgroundPainter(dc);
     if (m_shape == Round) {
         wxColour fill = m_hover ? m_highlight : m_background;
         dc.SetPen(wxPen(m_text, 1));

@@ -10,6 +10,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/control.h>
+#include <wx/dc.h>
 
 class CRibbonCommandButton : public wxControl {
 public:
@@ -44,6 +45,13 @@ public:
     bool IsHighlighted() const { return m_hover; }
 
     void SetColours(const wxColour& background, const wxColour& highlight, const wxColour& text);
+    // Paints what lies behind the button in place of its background colour
+    // (a button on a surface the toolkit draws); the DC is the button's.
+    void SetBackgroundPainter(std::function<void(wxDC&)> painter)
+    {
+        m_backgroundPainter = std::move(painter);
+        Refresh();
+    }
     void SetOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
     void SetOnHover(std::function<void()> onHover) { m_onHover = std::move(onHover); }
     // Runs the click action, as a mouse click does.
@@ -70,4 +78,5 @@ private:
     wxColour m_text{*wxBLACK};
     std::function<void()> m_onClick;
     std::function<void()> m_onHover;
+    std::function<void(wxDC&)> m_backgroundPainter;
 };

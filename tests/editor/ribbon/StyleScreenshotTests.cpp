@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include "tests/editor/app/StartedEditor.h"
+#include "tests/editor/support/PictureCompare.h"
 #include "tests/editor/support/ScreenshotFolder.h"
 #include "platform/framework/looks/VisualManager.h"
 #include "platform/os/ModulePath.h"
@@ -61,17 +62,6 @@ Colours CountColours(const wxImage& image)
         dark += r < 16 && g < 16 && b < 16;
     }
     return {seen.size(), pixels ? static_cast<double>(dark) / static_cast<double>(pixels) : 1.0};
-}
-
-// The share of pixels that differ between two pictures of one size.
-double DifferingShare(const wxImage& a, const wxImage& b)
-{
-    const size_t pixels = static_cast<size_t>(a.GetWidth()) * static_cast<size_t>(a.GetHeight());
-    size_t differing = 0;
-    for (size_t i = 0; i < 3 * pixels; i += 3)
-        differing += a.GetData()[i] != b.GetData()[i] || a.GetData()[i + 1] != b.GetData()[i + 1] ||
-                     a.GetData()[i + 2] != b.GetData()[i + 2];
-    return static_cast<double>(differing) / static_cast<double>(pixels);
 }
 
 using StyleScreenshots = StartedEditor;
