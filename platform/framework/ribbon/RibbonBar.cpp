@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -20,6 +19,7 @@
 #include "platform/framework/frame/MDIFrameWndEx.h"
 #include "platform/framework/looks/VisualManager.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonCheckBox.h"
 #include "platform/framework/ribbon/RibbonCommandButton.h"
 #include "platform/framework/ribbon/RibbonThemeAttributes.h"
 #include "platform/framework/ribbon/ResourceMenu.h"
@@ -351,7 +351,7 @@ void CMFCRibbonBar::BuildCategories()
                         checkBoxes = new CCheckBoxColumn(ribbonPanel);
                     }
                     unsigned id = element->GetID();
-                    auto* box = new wxCheckBox(checkBoxes, wxID_ANY, wxString::FromUTF8(element->GetDisplayText()));
+                    auto* box = new CRibbonCheckBox(checkBoxes, element->GetDisplayText());
                     // The toolkit's update-UI event of the box (its window id lies
                     // below the command's) takes the command's state.
                     box->Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& update) {
@@ -694,7 +694,8 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
         // elements): the pages are laid out again for the new one.
         m_ribbon->Realize();
         for (auto* box : m_checkBoxes)
-            box->SetForegroundColour(palette.ribbonText);
+            box->SetColours(palette.ribbonPrimary, palette.menuBackground, palette.border, palette.menuText,
+                            palette.ribbonText);
         for (auto* boxes : m_checkBoxPanels)
             boxes->SetBackgroundColour(palette.ribbonPrimary);
         m_ribbon->Refresh();

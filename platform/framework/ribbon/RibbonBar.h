@@ -21,7 +21,7 @@ class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonPanel;
 class wxRibbonButtonBarEvent;
-class wxCheckBox;
+class CRibbonCheckBox;
 class CMDIFrameWndEx;
 class CMFCVisualManager;
 class CRibbonApplicationMenu;
@@ -141,7 +141,7 @@ private:
     std::map<unsigned, wxWindow*> m_quickAccessWindows;  // quick access buttons by command
     std::map<const CMFCRibbonPanel*, wxRibbonPanel*> m_panelWindows;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
-    std::vector<wxCheckBox*> m_checkBoxes;
+    std::vector<CRibbonCheckBox*> m_checkBoxes;
     std::vector<wxWindow*> m_checkBoxPanels;
     CRibbonApplicationMenu* m_appMenu = nullptr;
     std::unique_ptr<CRibbonKeytips> m_keytips;

@@ -3,7 +3,6 @@
 // elements and the quick access commands, and the windows built from them.
 #include <stdexcept>
 
-#include <wx/checkbox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -12,6 +11,7 @@
 #include "tests/editor/app/StartedEditor.h"
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCheckBox.h"
 
 namespace editor::test {
 
@@ -228,7 +228,7 @@ TEST_F(RibbonLayout, ToolkitRibbonShowsThePanelsAndButtonsInOrder)
             if (auto* buttons = dynamic_cast<wxRibbonButtonBar*>(child))
                 for (size_t b = 0; b < buttons->GetButtonCount(); ++b)
                     shown.push_back(static_cast<unsigned>(buttons->GetItemId(buttons->GetItem(b))));
-            else if (dynamic_cast<wxCheckBox*>(child))
+            else if (dynamic_cast<CRibbonCheckBox*>(child))
                 for (const auto& element : expected[i].elements)
                     if (ribbon.GetElementWindow(element.id) == child) {
                         shown.push_back(element.id);

@@ -1,10 +1,10 @@
 #include "tests/editor/support/ScreenPixels.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <map>
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/window.h>
 
 namespace editor::test {
@@ -29,13 +29,36 @@ wxColour PixelAt(const wxImage& image, int x, int y)
 
 wxImage ScreenImage(const wxRect& screen)
 {
-    wxBitmap picture(screen.GetSize());
-    {
-        wxScreenDC shown;
-        wxMemoryDC memory(picture);
-        memory.Blit(0, 0, screen.width, screen.height, &shown, screen.x, screen.y);
-    }
-    return picture.ConvertToImage();
+    // Straight from the X server's root window through GDK (a screen device
+    // context of the toolkit may hand back what it read before). GDK comes
+    // with the toolkit; its functions are looked up so that the tests link
+    // nothing more.
+    using RootWindow = void* (*)();
+    using FromWindow = void* (*)(void*, int, int, int, int);
+    using Pixels = unsigned char* (*)(const void*);
+    using Number = int (*)(const void*);
+    using Unref = void (*)(void*);
+    static auto root = reinterpret_cast<RootWindow>(::dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    static auto fromWindow = reinterpret_cast<FromWindow>(::dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    static auto pixels = reinterpret_cast<Pixels>(::dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    static auto rowstride = reinterpret_cast<Number>(::dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    static auto channels = reinterpret_cast<Number>(::dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    static auto unref = reinterpret_cast<Unref>(::dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !fromWindow || !pixels || !rowstride || !channels || !unref || screen.IsEmpty())
+        return wxImage();
+    void* pixbuf = fromWindow(root(), screen.x, screen.y, screen.width, screen.height);
+    if (!pixbuf)
+        return wxImage();
+    wxImage image(screen.width, screen.height);
+    const unsigned char* rows = pixels(pixbuf);
+    const int stride = rowstride(pixbuf), step = channels(pixbuf);
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const unsigned char* pixel = rows + y * stride + x * step;
+            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
+        }
+    unref(pixbuf);
+    return image;
 }
 
 wxImage ScreenImageOf(const wxWindow* window, const wxRect& area)
