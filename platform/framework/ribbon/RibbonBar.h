@@ -27,6 +27,9 @@ class CMFCVisualManager;
 class CRibbonApplicationMenu;
 class CRibbonCommandButton;
 class CResourceMenu;
+namespace platform::ribbon {
+class CRibbonToolTip;
+}
 
 class CMFCRibbonBar : public wxPanel {
 public:
@@ -107,6 +110,8 @@ public:
     void ApplyLook(const CMFCVisualManager& look);
 
     CMDIFrameWndEx* GetFrame() const { return m_frame; }
+    // The tips of the ribbon's elements.
+    platform::ribbon::CRibbonToolTip& GetToolTip() const { return *m_toolTip; }
 
 private:
     void Realize();
@@ -145,4 +150,5 @@ private:
     std::vector<wxWindow*> m_checkBoxPanels;
     CRibbonApplicationMenu* m_appMenu = nullptr;
     std::unique_ptr<CRibbonKeytips> m_keytips;
+    std::unique_ptr<platform::ribbon::CRibbonToolTip> m_toolTip;
 };

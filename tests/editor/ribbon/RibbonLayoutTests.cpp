@@ -12,6 +12,7 @@
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/RibbonCategory.h"
 #include "platform/framework/ribbon/RibbonCheckBox.h"
+#include "platform/framework/ribbon/RibbonToolTip.h"
 
 namespace editor::test {
 
@@ -79,7 +80,10 @@ TEST_F(RibbonLayout, ApplicationButtonHasItsPictureKeytipAndTooltip)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShownOnScreen());
     EXPECT_EQ(window->GetSize(), wxSize(45, 45));
-    EXPECT_EQ(window->GetToolTipText(), "File");
+    const platform::ribbon::RibbonTip* tip = ribbon.GetToolTip().TipOf(window);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->title, "File");
+    EXPECT_EQ(tip->description, "");
 }
 
 TEST_F(RibbonLayout, ApplicationMenuHoldsTheFileCommandsRecentDocumentsAndExit)
@@ -307,7 +311,10 @@ TEST_F(RibbonLayout, TabRowHoldsTheStyleButtonAndABlankAboutButton)
     ASSERT_EQ(windows.size(), 2u);
     wxWindow* styleWindow = windows[0];
     wxWindow* aboutWindow = windows[1];
-    EXPECT_EQ(styleWindow->GetToolTipText(), "Modify Visual Style\nChoose one of the Office 2007 themes");
+    const platform::ribbon::RibbonTip* tip = ribbon.GetToolTip().TipOf(styleWindow);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->title, "Modify Visual Style");
+    EXPECT_EQ(tip->description, "Choose one of the Office 2007 themes");
     Settle(200);
     EXPECT_TRUE(styleWindow->IsShownOnScreen());
     EXPECT_TRUE(aboutWindow->IsShownOnScreen());
