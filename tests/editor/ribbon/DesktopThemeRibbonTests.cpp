@@ -1,7 +1,8 @@
 // The ribbon and the status bar are drawn in the colours of the visual
 // style alone: under the dark desktop theme they show, pixel for pixel,
 // what they show under the light one, check boxes ticked and not, in each
-// style, and so does the application menu; a tick stands out from its box.
+// style, and so does the application menu; a tick stands out from its box,
+// and the output pane's strip of tabs has the style's colour.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,7 +16,9 @@
 #include "tests/editor/support/RealInput.h"
 #include "tests/editor/support/ScreenPixels.h"
 #include "tests/editor/support/ScreenshotFolder.h"
+#include "Editor/output/OutputWnd.h"
 #include "Editor/resources/resource.h"
+#include "platform/framework/looks/VisualManager.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
 #include "platform/framework/ribbon/RibbonCheckBox.h"
 
@@ -65,6 +68,15 @@ class ThemePicturesRun : public StartedEditor {
                     const std::string name = std::to_string(style) + (ticked ? "-ticked" : "-clear");
                     save(&ribbon, name);
                     save(&frame->GetStatusBar(), name + "-status");
+                    if (ticked) {
+                        // The output pane's strip of tabs, right of its one tab:
+                        // the style's colour (its tab's label keeps the art's text colour).
+                        wxWindow* tabs = &frame->GetOutputPane().GetTabCtrl();
+                        const wxSize size = tabs->GetClientSize();
+                        const wxImage strip = ScreenImageOf(tabs, wxRect(size.x / 2, size.y - 12, size.x / 3, 8));
+                        EXPECT_EQ(Html(CommonestColour(strip)),
+                                  Html(CMFCVisualManager::GetInstance()->GetPalette().tabInactive));
+                    }
 
                     wxRect boxRect = box->GetBoxRect();
                     const wxImage inside = ScreenImageOf(box, boxRect.Deflate(2));
