@@ -153,24 +153,12 @@ void CRibbonToolTip::Attach(wxWindow* window, const RibbonTip& tip)
         return;
     const bool known = m_tips.count(window) != 0;
     m_tips[window] = tip;
-    if (known)
-        return;
-    auto onMouse = [this, alive = m_alive, window](wxMouseEvent& event) {
-        event.Skip();
-        if (!*alive)
-            return;
-        auto it = m_tips.find(window);
-        if (it != m_tips.end())
-            OnMouse(window, window->GetScreenRect(), it->second, event);
-    };
-    for (auto type : {wxEVT_ENTER_WINDOW, wxEVT_MOTION, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN,
-                      wxEVT_MIDDLE_DOWN, wxEVT_LEFT_DCLICK})
-        window->Bind(type, onMouse);
-    window->Bind(wxEVT_DESTROY, [this, alive = m_alive, window](wxWindowDestroyEvent& event) {
-        event.Skip();
-        if (*alive && event.GetEventObject() == window)
-            Forget(window);
-    });
+    if (!known)
+        Follow(window, [this, window](wxMouseEvent& event) {
+            auto it = m_tips.find(window);
+            if (it != m_tips.end())
+                OnMouse(window, window->GetScreenRect(), it->second, event);
+        });
 }
 
 void CRibbonToolTip::AttachButtonBar(wxRibbonButtonBar* bar, std::function<RibbonTip(int id)> tipOf)
@@ -179,20 +167,24 @@ void CRibbonToolTip::AttachButtonBar(wxRibbonButtonBar* bar, std::function<Ribbo
         return;
     const bool known = m_buttonBars.count(bar) != 0;
     m_buttonBars[bar] = std::move(tipOf);
-    if (known)
-        return;
-    auto onMouse = [this, alive = m_alive, bar](wxMouseEvent& event) {
+    if (!known)
+        Follow(bar, [this, bar](wxMouseEvent& event) { OnButtonBarMouse(bar, event); });
+}
+
+void CRibbonToolTip::Follow(wxWindow* window, std::function<void(wxMouseEvent&)> onMouse)
+{
+    auto handler = [alive = m_alive, onMouse = std::move(onMouse)](wxMouseEvent& event) {
         event.Skip();
         if (*alive)
-            OnButtonBarMouse(bar, event);
+            onMouse(event);
     };
     for (auto type : {wxEVT_ENTER_WINDOW, wxEVT_MOTION, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN,
                       wxEVT_MIDDLE_DOWN, wxEVT_LEFT_DCLICK})
-        bar->Bind(type, onMouse);
-    bar->Bind(wxEVT_DESTROY, [this, alive = m_alive, bar](wxWindowDestroyEvent& event) {
+        window->Bind(type, handler);
+    window->Bind(wxEVT_DESTROY, [this, alive = m_alive, window](wxWindowDestroyEvent& event) {
         event.Skip();
-        if (*alive && event.GetEventObject() == bar)
-            Forget(bar);
+        if (*alive && event.GetEventObject() == window)
+            Forget(window);
     });
 }
 

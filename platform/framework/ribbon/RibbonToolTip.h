@@ -65,6 +65,9 @@ private:
         RibbonTip tip;
     };
 
+    // Passes the pointer's events on `window` to `onMouse`, and forgets
+    // the window when it is destroyed.
+    void Follow(wxWindow* window, std::function<void(wxMouseEvent&)> onMouse);
     void OnMouse(wxWindow* window, const wxRect& anchor, const RibbonTip& tip, wxMouseEvent& event);
     void OnButtonBarMouse(wxRibbonButtonBar* bar, wxMouseEvent& event);
     void Wait(wxWindow* window, const wxRect& anchor, const RibbonTip& tip);
