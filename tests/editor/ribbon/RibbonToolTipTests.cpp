@@ -96,9 +96,14 @@ TEST_F(RibbonToolTip, ShowsUnderTheElementThePointerRestsOn)
                 EXPECT_EQ(tip.GetLeft(), element.GetLeft());
             }
             EXPECT_GT(tip.width, 20);
-            // Drawn in the style's colours.
-            EXPECT_EQ(Html(CommonestColour(ScreenImage(tip))),
-                      Html(CMFCVisualManager::GetInstance()->GetPalette().menuBackground));
+            // Drawn in the style's colours, once the popup has painted.
+            const std::string background = Html(CMFCVisualManager::GetInstance()->GetPalette().menuBackground);
+            std::string shown = Html(CommonestColour(ScreenImage(tip)));
+            for (int waited = 0; waited < 3000 && shown != background; waited += 50) {
+                Settle(50);
+                shown = Html(CommonestColour(ScreenImage(tip)));
+            }
+            EXPECT_EQ(shown, background);
         }
 
         // Leaving the element takes its tip away.
