@@ -240,6 +240,16 @@ public:
     }
     void MarkerSetFore(int markerNumber, COLORREF colour) { Call(SCI_MARKERSETFORE, Unsigned(markerNumber), colour); }
     void MarkerSetBack(int markerNumber, COLORREF colour) { Call(SCI_MARKERSETBACK, Unsigned(markerNumber), colour); }
+    // The fold margin's checkered background, its two colours; without
+    // them the component takes both from the desktop theme.
+    void SetFoldMarginColour(bool useSetting, COLORREF colour)
+    {
+        Call(SCI_SETFOLDMARGINCOLOUR, useSetting ? 1 : 0, colour);
+    }
+    void SetFoldMarginHiColour(bool useSetting, COLORREF colour)
+    {
+        Call(SCI_SETFOLDMARGINHICOLOUR, useSetting ? 1 : 0, colour);
+    }
 
     // ---- folding ----
     void ToggleFold(Line line) { Call(SCI_TOGGLEFOLD, Unsigned(line)); }

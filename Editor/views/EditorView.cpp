@@ -101,6 +101,11 @@ void CEditorView::OnInitialUpdate()
     m_scintilla.SetKeyWords(0, editor::views::CppKeywords);
     DefineStyle(STYLE_DEFAULT, kBlack, "Verdana");
     m_scintilla.StyleClearAll();
+    // The clearing gives the line numbers the desktop theme's face colour
+    // behind the default style's black digits; like every style they stand
+    // on white.
+    m_scintilla.StyleSetFore(STYLE_LINENUMBER, kBlack);
+    m_scintilla.StyleSetBack(STYLE_LINENUMBER, kWhite);
 
     // Room for four digits, fixed however many lines follow.
     const int digitWidth = m_scintilla.TextWidth(STYLE_LINENUMBER, "9");
@@ -120,6 +125,8 @@ void CEditorView::OnInitialUpdate()
     m_scintilla.SetMarginSensitiveN(kFoldMargin, true);
     m_scintilla.SetMarginTypeN(kFoldMargin, SC_MARGIN_SYMBOL);
     m_scintilla.SetMarginMaskN(kFoldMargin, SC_MASK_FOLDERS);
+    m_scintilla.SetFoldMarginColour(true, kWhite);
+    m_scintilla.SetFoldMarginHiColour(true, kWhite);
     m_scintilla.SetProperty("fold", "1");
 
     for (const FoldMarker& marker : kFoldMarkers) {

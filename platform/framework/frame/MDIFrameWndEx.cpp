@@ -1,6 +1,7 @@
 #include "platform/framework/frame/MDIFrameWndEx.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "platform/framework/frame/AutoColourTabArt.h"
 #include "platform/framework/looks/VisualManager.h"
 #include "platform/framework/pane/DockablePane.h"
+#include "platform/framework/pane/TabCtrl.h"
 #include "platform/framework/ribbon/ToolBarImages.h"
 #include "platform/framework/ribbon/RibbonBar.h"
 #include "platform/framework/ribbon/RibbonStatusBar.h"
@@ -485,8 +487,16 @@ void CMDIFrameWndEx::ApplyVisualManager()
                 groups->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, std::max(0, m_tabInfo.m_nTabBorderSize));
     }
     m_dockManager.SetArtProvider(look->CreateDockArt());
-    for (auto* pane : m_panes)
+    std::function<void(wxWindow*)> colourTabs = [&](wxWindow* window) {
+        if (auto* tabs = dynamic_cast<CMFCTabCtrl*>(window))
+            tabs->SetLookColours(palette.tabActive, palette.tabInactive, palette.border);
+        for (auto* child : window->GetChildren())
+            colourTabs(child);
+    };
+    for (auto* pane : m_panes) {
         pane->SetBackgroundColour(palette.frameBackground);
+        colourTabs(pane);
+    }
     if (m_ribbon)
         m_ribbon->ApplyLook(*look);
     if (m_statusBarEx)

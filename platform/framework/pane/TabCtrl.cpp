@@ -1,5 +1,7 @@
 #include "platform/framework/pane/TabCtrl.h"
 
+#include <wx/aui/dockart.h>
+
 bool CMFCTabCtrl::Create(Style style, const wxRect& rect, wxWindow* parent, unsigned id, Location location,
                          bool closeButton)
 {
@@ -15,6 +17,21 @@ bool CMFCTabCtrl::Create(Style style, const wxRect& rect, wxWindow* parent, unsi
         SetArtProvider(new wxAuiSimpleTabArt);
     Bind(wxEVT_AUINOTEBOOK_BEGIN_DRAG, &CMFCTabCtrl::OnBeginDrag, this);
     return true;
+}
+
+void CMFCTabCtrl::SetLookColours(const wxColour& active, const wxColour& inactive, const wxColour& border)
+{
+    if (wxAuiDockArt* frame = GetAuiManager().GetArtProvider())
+        frame->SetColour(wxAUI_DOCKART_BORDER_COLOUR, border);
+    // A coloured copy of its own kind of art: the notebook hands each of its
+    // tab strips a copy when the art is set, so changing it in place shows nowhere.
+    if (wxAuiTabArt* current = GetArtProvider()) {
+        wxAuiTabArt* art = current->Clone();
+        art->SetColour(inactive);
+        art->SetActiveColour(active);
+        SetArtProvider(art);
+    }
+    Refresh();
 }
 
 void CMFCTabCtrl::AllowDetaching(bool detachable)

@@ -35,6 +35,9 @@ public:
     bool IsTabDetachable(int index) const;
 
     Style GetTabStyle() const { return m_style; }
+    // Gives the tabs, the strip behind them and the border around the pages
+    // the look's colours; the arts would take them from the desktop theme.
+    void SetLookColours(const wxColour& active, const wxColour& inactive, const wxColour& border);
     Location GetLocation() const { return m_location; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -22,8 +21,10 @@
 #include "platform/framework/frame/MDIFrameWndEx.h"
 #include "platform/framework/looks/VisualManager.h"
 #include "platform/framework/ribbon/ApplicationMenu.h"
+#include "platform/framework/ribbon/RibbonCheckBox.h"
 #include "platform/framework/ribbon/RibbonCommandButton.h"
 #include "platform/framework/ribbon/RibbonThemeAttributes.h"
+#include "platform/framework/ribbon/RibbonToolTip.h"
 #include "platform/framework/ribbon/ResourceMenu.h"
 
 namespace {
@@ -130,9 +131,28 @@ void RealizeWithOneRowHeight(wxRibbonBar& ribbon)
     ribbon.Realize();
 }
 
+// An element's tip: its own tooltip and description, or else its command's
+// prompt (tooltip title and status text), or else its label.
+platform::ribbon::RibbonTip TipFor(const CMFCRibbonBaseElement& element)
+{
+    const unsigned id = element.GetID();
+    platform::ribbon::RibbonTip tip{element.GetToolTipText(), element.GetDescription()};
+    if (tip.title.empty())
+        tip.title = platform::app::PromptTitle(id);
+    if (tip.title.empty())
+        tip.title = element.GetDisplayText();
+    if (tip.description.empty())
+        tip.description = platform::app::PromptDescription(id);
+    return tip;
+}
+
 }  // namespace
 
-CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/) : m_keytips(std::make_unique<CRibbonKeytips>(*this)) {}
+CMFCRibbonBar::CMFCRibbonBar(bool /*replaceFrameCaption*/)
+    : m_keytips(std::make_unique<CRibbonKeytips>(*this)),
+      m_toolTip(std::make_unique<platform::ribbon::CRibbonToolTip>(this))
+{
+}
 
 CMFCRibbonBar::~CMFCRibbonBar()
 {
@@ -316,7 +336,7 @@ void CMFCRibbonBar::Realize()
         button->SetPicture(image.GetImage(0));
         button->SetMinSize(m_appButtonSize);
         button->SetSize(m_appButtonSize);
-        button->SetToolTip(wxString::FromUTF8(m_appButton->GetToolTipText()));
+        m_toolTip->Attach(button, {m_appButton->GetToolTipText(), {}});
     }
     m_appButtonWindow->Show(m_appButton != nullptr);
     m_quickAccessWindows.clear();
@@ -367,8 +387,8 @@ void CMFCRibbonBar::BuildQuickAccessRow()
         if (!picture.IsOk())
             picture = BlankBitmap(16);
         auto* button = new CRibbonCommandButton(m_quickAccessRow, id, {}, picture, wxSize(24, 22));
-        std::string tip = platform::app::PromptTitle(id);
-        button->SetToolTip(wxString::FromUTF8(tip.empty() ? label : tip));
+        if (auto* element = FindByID(id))
+            m_toolTip->Attach(button, TipFor(*element));
         button->SetOnClick([this, id] { ExecuteCommand(id); });
         sizer->Add(button, 0, wxRIGHT, 1);
         m_quickAccessWindows.emplace(id, button);
@@ -403,6 +423,10 @@ void CMFCRibbonBar::BuildCategories()
                     if (!buttons) {
                         buttons = new platform::ribbon::ThemeAttributesOnce<wxRibbonButtonBar>(ribbonPanel, wxID_ANY);
                         m_buttonBars.push_back(buttons);
+                        m_toolTip->AttachButtonBar(buttons, [this](int id) {
+                            const CMFCRibbonBaseElement* shown = FindByID(static_cast<unsigned>(id));
+                            return shown ? TipFor(*shown) : platform::ribbon::RibbonTip{};
+                        });
                     }
                     bool large = button->GetLargeImageIndex() >= 0;
                     wxBitmap big = category->GetLargeImages().GetImage(button->GetLargeImageIndex());
@@ -414,11 +438,8 @@ void CMFCRibbonBar::BuildCategories()
                     wxRibbonButtonKind kind = wxRIBBON_BUTTON_NORMAL;
                     if (button->HasMenu())
                         kind = button->IsDefaultCommand() ? wxRIBBON_BUTTON_HYBRID : wxRIBBON_BUTTON_DROPDOWN;
-                    std::string help = button->GetDescription().empty()
-                                           ? platform::app::PromptDescription(button->GetID())
-                                           : button->GetDescription();
                     buttons->AddButton(static_cast<int>(button->GetID()), wxString::FromUTF8(button->GetDisplayText()),
-                                       big, small, wxNullBitmap, wxNullBitmap, kind, wxString::FromUTF8(help));
+                                       big, small, wxNullBitmap, wxNullBitmap, kind, wxEmptyString);
                     buttons->SetButtonMaxSizeClass(static_cast<int>(button->GetID()),
                                                    large ? wxRIBBON_BUTTONBAR_BUTTON_LARGE
                                                          : wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
@@ -432,7 +453,7 @@ void CMFCRibbonBar::BuildCategories()
                         checkBoxes = new CCheckBoxColumn(ribbonPanel);
                     }
                     unsigned id = element->GetID();
-                    auto* box = new wxCheckBox(checkBoxes, wxID_ANY, wxString::FromUTF8(element->GetDisplayText()));
+                    auto* box = new CRibbonCheckBox(checkBoxes, element->GetDisplayText());
                     // The toolkit's update-UI event of the box (its window id lies
                     // below the command's) takes the command's state.
                     box->Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& update) {
@@ -448,6 +469,7 @@ void CMFCRibbonBar::BuildCategories()
                     });
                     checks->Add(box, 0, wxALL, 3);
                     m_checkBoxes.push_back(box);
+                    m_toolTip->Attach(box, TipFor(*element));
                     m_elementWindows.emplace(id, box);
                 }
             }
@@ -479,13 +501,7 @@ void CMFCRibbonBar::BuildTabRow()
         // No box of its own around it: a button without text or picture
         // (the About button) shows nothing but the row, in every look.
         window->SetBackgroundPainter([this, window](wxDC& dc) { PaintTabRowBehind(*m_ribbon, *window, dc); });
-        std::string tip = button->GetToolTipText();
-        if (!tip.empty() && !button->GetDescription().empty())
-            tip += "\n" + button->GetDescription();
-        else if (tip.empty())
-            tip = platform::app::PromptTitle(id);
-        if (!tip.empty())
-            window->SetToolTip(wxString::FromUTF8(tip));
+        m_toolTip->Attach(window, TipFor(*button));
         if (button->HasMenu() && !button->IsDefaultCommand())
             window->SetOnClick([this, id] { ShowElementMenu(id); });
         else
@@ -517,6 +533,7 @@ void CMFCRibbonBar::PositionTabRow()
 void CMFCRibbonBar::ExecuteCommand(unsigned id)
 {
     HideKeytips();
+    m_toolTip->Hide();
     if (!m_frame || id == static_cast<unsigned>(-1) || id == 0)
         return;
     m_frame->SendCommand(id);
@@ -557,6 +574,7 @@ std::unique_ptr<CResourceMenu> CMFCRibbonBar::LoadMenuResource(unsigned menuId)
 void CMFCRibbonBar::ShowElementMenu(unsigned id)
 {
     HideKeytips();
+    m_toolTip->Hide();
     auto* button = dynamic_cast<CMFCRibbonButton*>(FindByID(id));
     if (!button || !button->GetMenuResource())
         return;
@@ -590,6 +608,7 @@ void CMFCRibbonBar::ShowElementMenu(unsigned id)
 void CMFCRibbonBar::ShowApplicationMenu()
 {
     HideKeytips();
+    m_toolTip->Hide();
     if (!m_mainPanel)
         return;
     CloseApplicationMenu();
@@ -645,6 +664,7 @@ void CMFCRibbonBar::OnIdleTime(wxIdleEvent& event)
 void CMFCRibbonBar::ShowKeytips()
 {
     CloseApplicationMenu();
+    m_toolTip->Hide();
     m_keytips->Show(CRibbonKeytips::Level::Top);
 }
 
@@ -768,6 +788,7 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
 {
     platform::looks::LookPalette palette = look.GetPalette();
     SetBackgroundColour(palette.ribbonPrimary);
+    m_toolTip->SetColours(palette.menuBackground, palette.border, palette.menuText);
     m_quickAccessRow->SetBackgroundColour(palette.frameBackground);
     for (auto* child : m_quickAccessRow->GetChildren())
         if (auto* button = dynamic_cast<CRibbonCommandButton*>(child))
@@ -785,7 +806,8 @@ void CMFCRibbonBar::ApplyLook(const CMFCVisualManager& look)
         // out again for the new one.
         RealizeWithOneRowHeight(*m_ribbon);
         for (auto* box : m_checkBoxes)
-            box->SetForegroundColour(palette.ribbonText);
+            box->SetColours(palette.ribbonPrimary, palette.menuBackground, palette.border, palette.menuText,
+                            palette.ribbonText);
         for (auto* boxes : m_checkBoxPanels)
             boxes->SetBackgroundColour(palette.ribbonPrimary);
         m_ribbon->Refresh();

@@ -21,12 +21,15 @@ class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonPanel;
 class wxRibbonButtonBarEvent;
-class wxCheckBox;
+class CRibbonCheckBox;
 class CMDIFrameWndEx;
 class CMFCVisualManager;
 class CRibbonApplicationMenu;
 class CRibbonCommandButton;
 class CResourceMenu;
+namespace platform::ribbon {
+class CRibbonToolTip;
+}
 
 class CMFCRibbonBar : public wxPanel {
 public:
@@ -107,6 +110,8 @@ public:
     void ApplyLook(const CMFCVisualManager& look);
 
     CMDIFrameWndEx* GetFrame() const { return m_frame; }
+    // The tips of the ribbon's elements.
+    platform::ribbon::CRibbonToolTip& GetToolTip() const { return *m_toolTip; }
 
 private:
     void Realize();
@@ -143,8 +148,9 @@ private:
     std::map<unsigned, wxWindow*> m_quickAccessWindows;  // quick access buttons by command
     std::map<const CMFCRibbonPanel*, wxRibbonPanel*> m_panelWindows;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
-    std::vector<wxCheckBox*> m_checkBoxes;
+    std::vector<CRibbonCheckBox*> m_checkBoxes;
     std::vector<wxWindow*> m_checkBoxPanels;
     CRibbonApplicationMenu* m_appMenu = nullptr;
     std::unique_ptr<CRibbonKeytips> m_keytips;
+    std::unique_ptr<platform::ribbon::CRibbonToolTip> m_toolTip;
 };

@@ -3,7 +3,6 @@
 // windows dialog.
 #include <algorithm>
 
-#include <wx/checkbox.h>
 #include <wx/dcscreen.h>
 #include <wx/listbox.h>
 #include <wx/settings.h>
@@ -12,6 +11,7 @@
 #include "tests/editor/app/StartedEditor.h"
 #include "platform/framework/frame/AutoColourTabArt.h"
 #include "platform/framework/looks/VisualManager.h"
+#include "platform/framework/ribbon/RibbonCheckBox.h"
 #include "Editor/resources/resource.h"
 #include "platform/framework/windows/WindowsManagerDialog.h"
 
@@ -63,7 +63,7 @@ TEST_F(MainFrame, ViewCheckBoxesShowAndHideTheirPanes)
     CMFCRibbonBar& ribbon = Frame()->GetRibbon();
     for (const auto& toggle : toggles) {
         SCOPED_TRACE(toggle.command);
-        auto* box = dynamic_cast<wxCheckBox*>(ribbon.GetElementWindow(toggle.command));
+        auto* box = dynamic_cast<CRibbonCheckBox*>(ribbon.GetElementWindow(toggle.command));
         ASSERT_NE(box, nullptr);
         for (bool expected : {false, true, false, true}) {
             // A click on the check box, as the user makes it.

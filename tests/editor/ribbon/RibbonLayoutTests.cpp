@@ -3,7 +3,6 @@
 // elements and the quick access commands, and the windows built from them.
 #include <stdexcept>
 
-#include <wx/checkbox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -12,6 +11,8 @@
 #include "tests/editor/app/StartedEditor.h"
 #include "Editor/resources/resource.h"
 #include "platform/framework/ribbon/RibbonCategory.h"
+#include "platform/framework/ribbon/RibbonCheckBox.h"
+#include "platform/framework/ribbon/RibbonToolTip.h"
 
 namespace editor::test {
 
@@ -79,7 +80,10 @@ TEST_F(RibbonLayout, ApplicationButtonHasItsPictureKeytipAndTooltip)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShownOnScreen());
     EXPECT_EQ(window->GetSize(), wxSize(45, 45));
-    EXPECT_EQ(window->GetToolTipText(), "File");
+    const platform::ribbon::RibbonTip* tip = ribbon.GetToolTip().TipOf(window);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->title, "File");
+    EXPECT_EQ(tip->description, "");
 }
 
 TEST_F(RibbonLayout, ApplicationMenuHoldsTheFileCommandsRecentDocumentsAndExit)
@@ -228,7 +232,7 @@ TEST_F(RibbonLayout, ToolkitRibbonShowsThePanelsAndButtonsInOrder)
             if (auto* buttons = dynamic_cast<wxRibbonButtonBar*>(child))
                 for (size_t b = 0; b < buttons->GetButtonCount(); ++b)
                     shown.push_back(static_cast<unsigned>(buttons->GetItemId(buttons->GetItem(b))));
-            else if (dynamic_cast<wxCheckBox*>(child))
+            else if (dynamic_cast<CRibbonCheckBox*>(child))
                 for (const auto& element : expected[i].elements)
                     if (ribbon.GetElementWindow(element.id) == child) {
                         shown.push_back(element.id);
@@ -307,7 +311,10 @@ TEST_F(RibbonLayout, TabRowHoldsTheStyleButtonAndABlankAboutButton)
     ASSERT_EQ(windows.size(), 2u);
     wxWindow* styleWindow = windows[0];
     wxWindow* aboutWindow = windows[1];
-    EXPECT_EQ(styleWindow->GetToolTipText(), "Modify Visual Style\nChoose one of the Office 2007 themes");
+    const platform::ribbon::RibbonTip* tip = ribbon.GetToolTip().TipOf(styleWindow);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->title, "Modify Visual Style");
+    EXPECT_EQ(tip->description, "Choose one of the Office 2007 themes");
     Settle(200);
     EXPECT_TRUE(styleWindow->IsShownOnScreen());
     EXPECT_TRUE(aboutWindow->IsShownOnScreen());
