@@ -7,7 +7,6 @@
 
 #include "Editor/documents/ChildFrame.h"
 #include "platform/framework/core/CommandIds.h"
-#include "platform/framework/print/PrintPreview.h"
 #include "platform/framework/print/PrinterSettings.h"
 #include "tests/editor/print/PrintServiceFixture.h"
 #include "tests/editor/support/ChildRun.h"
@@ -48,15 +47,7 @@ class LocalePaper : public PrintFixture {
         EXPECT_NEAR(printer.paper.width, 21590, 10);
         EXPECT_NEAR(printer.paper.height, 27940, 10);
         CEditorDoc* document = Script(Lines(10));
-        ASSERT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_PREVIEW));
-        Pump();
-        platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
-        ASSERT_NE(preview, nullptr);
-        int width = 0, height = 0;
-        preview->GetPrintout()->GetPageSizeMM(&width, &height);
-        EXPECT_EQ(wxSize(width, height), wxSize(215, 279));
-        platform::print::ClosePrintPreview(FrameOf(document));
-        Pump();
+        EXPECT_EQ(PreviewPageSizeMM(document), wxSize(215, 279));
     }
 };
 

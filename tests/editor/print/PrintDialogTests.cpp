@@ -260,15 +260,8 @@ TEST_F(PrintDialogTest, PrintSetupAndThePrintDialogsSetUpHoldForEveryLaterJobAnd
     EXPECT_FALSE(setup.HadPrintButton());
     EXPECT_TRUE(IsLandscape(QuickPrint(document)));
     EXPECT_TRUE(IsLandscape(PrintWithDialog(document, {})));
-    ASSERT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_PREVIEW));
-    Pump();
-    platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
-    ASSERT_NE(preview, nullptr);
-    int width = 0, height = 0;
-    preview->GetPrintout()->GetPageSizeMM(&width, &height);
-    EXPECT_GT(width, height);
-    platform::print::ClosePrintPreview(FrameOf(document));
-    Pump();
+    const wxSize previewPage = PreviewPageSizeMM(document);
+    EXPECT_GT(previewPage.x, previewPage.y);
 
     // Back to portrait in the print dialog's Page Setup tab: it stays too.
     platform::print::SelectAppPrinter(m_printer);

@@ -2,7 +2,10 @@
 
 #include <wx/dcmemory.h>
 
+#include "Editor/documents/ChildFrame.h"
 #include "Editor/documents/EditorDoc.h"
+#include "platform/framework/core/CommandIds.h"
+#include "platform/framework/print/PrintPreview.h"
 #include "platform/framework/print/ViewPrintout.h"
 #include "Editor/scintilla/ScintillaCtrl.h"
 #include "Editor/views/EditorView.h"
@@ -17,6 +20,21 @@ CEditorDoc* PrintFixture::Script(const std::string& text)
         CtrlOf(document).Call(SCI_SETSEL, 0, 0);
     }
     return document;
+}
+
+wxSize PrintFixture::PreviewPageSizeMM(CEditorDoc* document)
+{
+    EXPECT_TRUE(Command(FrameOf(document), ID_FILE_PRINT_PREVIEW));
+    Pump();
+    platform::print::ViewPrintPreview* preview = platform::print::PrintPreviewJobOf(FrameOf(document));
+    EXPECT_NE(preview, nullptr);
+    if (!preview)
+        return wxSize(0, 0);
+    int width = 0, height = 0;
+    preview->GetPrintout()->GetPageSizeMM(&width, &height);
+    platform::print::ClosePrintPreview(FrameOf(document));
+    Pump();
+    return wxSize(width, height);
 }
 
 std::string PrintFixture::Lines(int count)

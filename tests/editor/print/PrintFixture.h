@@ -17,6 +17,9 @@ protected:
     static int TextHeight();
     // A white page with text and rule drawn as a page header or footer draws them.
     static wxImage BandReference(wxSize page, const std::string& text, bool header);
+    // The page size in millimetres the document's print preview lays out,
+    // read from a preview opened and closed again; (0, 0) when none opens.
+    wxSize PreviewPageSizeMM(CEditorDoc* document);
 };
 
 }  // namespace editor::test
