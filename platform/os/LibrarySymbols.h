@@ -17,4 +17,12 @@ bool BindSymbol(void* library, const char* name, Function& into)
     return into != nullptr;
 }
 
+// The same among the libraries the program has loaded already (the toolkit's
+// GTK, cairo and Pango, whose development headers are not needed).
+template <class Function>
+bool BindLoadedSymbol(const char* name, Function& into)
+{
+    return BindSymbol(RTLD_DEFAULT, name, into);
+}
+
 }  // namespace platform::os

@@ -1,6 +1,5 @@
 #include "platform/framework/core/FileDialog.h"
 
-#include <dlfcn.h>
 #include <fnmatch.h>
 
 #include <memory>
@@ -46,22 +45,17 @@ struct ListNode {
     ListNode* next;
 };
 
-template <class Function>
-bool Find(const char* name, Function& function)
-{
-    return os::BindSymbol(RTLD_DEFAULT, name, function);
-}
-
 const Gtk* LoadGtk()
 {
     static const Gtk* const loaded = []() -> const Gtk* {
         static Gtk g;
-        const bool complete = Find("gtk_file_chooser_set_current_folder", g.setCurrentFolder) &&
-                              Find("gtk_file_chooser_get_filename", g.getFilename) &&
-                              Find("gtk_file_chooser_set_filename", g.setFilename) &&
-                              Find("gtk_file_chooser_list_filters", g.listFilters) &&
-                              Find("gtk_file_filter_add_custom", g.addCustomRule) && Find("g_slist_free", g.listFree) &&
-                              Find("g_free", g.free);
+        const bool complete = os::BindLoadedSymbol("gtk_file_chooser_set_current_folder", g.setCurrentFolder) &&
+                              os::BindLoadedSymbol("gtk_file_chooser_get_filename", g.getFilename) &&
+                              os::BindLoadedSymbol("gtk_file_chooser_set_filename", g.setFilename) &&
+                              os::BindLoadedSymbol("gtk_file_chooser_list_filters", g.listFilters) &&
+                              os::BindLoadedSymbol("gtk_file_filter_add_custom", g.addCustomRule) &&
+                              os::BindLoadedSymbol("g_slist_free", g.listFree) &&
+                              os::BindLoadedSymbol("g_free", g.free);
         return complete ? &g : nullptr;
     }();
     return loaded;

@@ -61,49 +61,42 @@ const Gtk* LoadGtk()
     static const Gtk* const loaded = []() -> const Gtk* {
         static Gtk g;
         const bool complete =
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_new", g.printDialogNew) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer",
-                           g.printDialogGetSelectedPrinter) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_manual_capabilities",
-                           g.printDialogSetManualCapabilities) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_support_selection",
-                           g.printDialogSetSupportSelection) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_unix_dialog_set_embed_page_setup",
-                           g.printDialogSetEmbedPageSetup) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_set_print_settings",
-                           g.setupDialogSetPrintSettings) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_unix_dialog_get_print_settings",
-                           g.setupDialogGetPrintSettings) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_printer_get_name", g.printerGetName) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_dialog_run", g.dialogRun) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_widget_destroy", g.widgetDestroy) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_new", g.settingsNew) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_set", g.settingsSet) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get", g.settingsGet) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_foreach", g.settingsForeach) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_new", g.pageSetupNew) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_get_width", g.paperSizeGetWidth) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_get_height", g.paperSizeGetHeight) &&
-            os::BindSymbol(RTLD_DEFAULT, "gtk_paper_size_free", g.paperSizeFree) &&
-            os::BindSymbol(RTLD_DEFAULT, "g_object_unref", g.objectUnref) &&
-            os::BindSymbol(RTLD_DEFAULT, "g_free", g.free);
+            os::BindLoadedSymbol("gtk_print_unix_dialog_new", g.printDialogNew) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_settings", g.printDialogSetSettings) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_get_settings", g.printDialogGetSettings) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_page_setup", g.printDialogSetPageSetup) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_get_page_setup", g.printDialogGetPageSetup) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_get_selected_printer", g.printDialogGetSelectedPrinter) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_manual_capabilities", g.printDialogSetManualCapabilities) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_support_selection", g.printDialogSetSupportSelection) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_has_selection", g.printDialogSetHasSelection) &&
+            os::BindLoadedSymbol("gtk_print_unix_dialog_set_embed_page_setup", g.printDialogSetEmbedPageSetup) &&
+            os::BindLoadedSymbol("gtk_page_setup_unix_dialog_new", g.setupDialogNew) &&
+            os::BindLoadedSymbol("gtk_page_setup_unix_dialog_set_page_setup", g.setupDialogSetPageSetup) &&
+            os::BindLoadedSymbol("gtk_page_setup_unix_dialog_get_page_setup", g.setupDialogGetPageSetup) &&
+            os::BindLoadedSymbol("gtk_page_setup_unix_dialog_set_print_settings", g.setupDialogSetPrintSettings) &&
+            os::BindLoadedSymbol("gtk_page_setup_unix_dialog_get_print_settings", g.setupDialogGetPrintSettings) &&
+            os::BindLoadedSymbol("gtk_printer_get_name", g.printerGetName) &&
+            os::BindLoadedSymbol("gtk_dialog_run", g.dialogRun) &&
+            os::BindLoadedSymbol("gtk_widget_destroy", g.widgetDestroy) &&
+            os::BindLoadedSymbol("gtk_print_settings_new", g.settingsNew) &&
+            os::BindLoadedSymbol("gtk_print_settings_set", g.settingsSet) &&
+            os::BindLoadedSymbol("gtk_print_settings_get", g.settingsGet) &&
+            os::BindLoadedSymbol("gtk_print_settings_foreach", g.settingsForeach) &&
+            os::BindLoadedSymbol("gtk_print_settings_get_print_pages", g.settingsGetPrintPages) &&
+            os::BindLoadedSymbol("gtk_print_settings_set_print_pages", g.settingsSetPrintPages) &&
+            os::BindLoadedSymbol("gtk_print_settings_get_page_ranges", g.settingsGetPageRanges) &&
+            os::BindLoadedSymbol("gtk_page_setup_new", g.pageSetupNew) &&
+            os::BindLoadedSymbol("gtk_page_setup_set_orientation", g.pageSetupSetOrientation) &&
+            os::BindLoadedSymbol("gtk_page_setup_get_orientation", g.pageSetupGetOrientation) &&
+            os::BindLoadedSymbol("gtk_page_setup_set_paper_size", g.pageSetupSetPaperSize) &&
+            os::BindLoadedSymbol("gtk_page_setup_get_paper_size", g.pageSetupGetPaperSize) &&
+            os::BindLoadedSymbol("gtk_paper_size_new_custom", g.paperSizeNewCustom) &&
+            os::BindLoadedSymbol("gtk_paper_size_new_from_ipp", g.paperSizeNewFromIpp) &&
+            os::BindLoadedSymbol("gtk_paper_size_get_width", g.paperSizeGetWidth) &&
+            os::BindLoadedSymbol("gtk_paper_size_get_height", g.paperSizeGetHeight) &&
+            os::BindLoadedSymbol("gtk_paper_size_free", g.paperSizeFree) &&
+            os::BindLoadedSymbol("g_object_unref", g.objectUnref) && os::BindLoadedSymbol("g_free", g.free);
         return complete ? &g : nullptr;
     }();
     return loaded;

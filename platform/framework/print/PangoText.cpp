@@ -38,21 +38,20 @@ const Pango& Functions()
 {
     static const Pango pango = [] {
         Pango p;
-        p.complete =
-            os::BindSymbol(RTLD_DEFAULT, "pango_cairo_create_layout", p.createLayout) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_cairo_update_layout", p.updateLayout) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_cairo_show_layout", p.showLayout) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_get_context", p.layoutContext) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_context_set_round_glyph_positions", p.setRoundGlyphPositions) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_context_changed", p.contextChanged) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_set_font_description", p.setFont) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_get_font_description", p.getFont) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_font_description_equal", p.fontsEqual) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_set_text", p.setText) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_get_pixel_size", p.pixelSize) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_get_extents", p.extents) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_get_baseline", p.baseline) &&
-            os::BindSymbol(RTLD_DEFAULT, "pango_layout_index_to_pos", p.indexToPos);
+        p.complete = os::BindLoadedSymbol("pango_cairo_create_layout", p.createLayout) &&
+                     os::BindLoadedSymbol("pango_cairo_update_layout", p.updateLayout) &&
+                     os::BindLoadedSymbol("pango_cairo_show_layout", p.showLayout) &&
+                     os::BindLoadedSymbol("pango_layout_get_context", p.layoutContext) &&
+                     os::BindLoadedSymbol("pango_context_set_round_glyph_positions", p.setRoundGlyphPositions) &&
+                     os::BindLoadedSymbol("pango_layout_context_changed", p.contextChanged) &&
+                     os::BindLoadedSymbol("pango_layout_set_font_description", p.setFont) &&
+                     os::BindLoadedSymbol("pango_layout_get_font_description", p.getFont) &&
+                     os::BindLoadedSymbol("pango_font_description_equal", p.fontsEqual) &&
+                     os::BindLoadedSymbol("pango_layout_set_text", p.setText) &&
+                     os::BindLoadedSymbol("pango_layout_get_pixel_size", p.pixelSize) &&
+                     os::BindLoadedSymbol("pango_layout_get_extents", p.extents) &&
+                     os::BindLoadedSymbol("pango_layout_get_baseline", p.baseline) &&
+                     os::BindLoadedSymbol("pango_layout_index_to_pos", p.indexToPos);
         return p;
     }();
     return pango;

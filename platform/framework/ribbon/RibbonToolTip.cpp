@@ -1,7 +1,5 @@
 #include "platform/framework/ribbon/RibbonToolTip.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +9,8 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
+
+#include "platform/os/LibrarySymbols.h"
 
 namespace platform::ribbon {
 
@@ -30,10 +30,13 @@ void LetInputThrough(wxWindow* window)
     using Create = void* (*)();
     using Destroy = void (*)(void*);
     using Combine = void (*)(void*, void*);
-    static auto create = reinterpret_cast<Create>(::dlsym(RTLD_DEFAULT, "cairo_region_create"));
-    static auto destroy = reinterpret_cast<Destroy>(::dlsym(RTLD_DEFAULT, "cairo_region_destroy"));
-    static auto combine = reinterpret_cast<Combine>(::dlsym(RTLD_DEFAULT, "gtk_widget_input_shape_combine_region"));
-    if (!create || !destroy || !combine || !window->GetHandle())
+    static Create create = nullptr;
+    static Destroy destroy = nullptr;
+    static Combine combine = nullptr;
+    static const bool found = platform::os::BindLoadedSymbol("cairo_region_create", create) &&
+                              platform::os::BindLoadedSymbol("cairo_region_destroy", destroy) &&
+                              platform::os::BindLoadedSymbol("gtk_widget_input_shape_combine_region", combine);
+    if (!found || !window->GetHandle())
         return;
     void* nothing = create();
     combine(window->GetHandle(), nothing);
